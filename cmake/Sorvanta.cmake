@@ -1,0 +1,32 @@
+include_guard(GLOBAL)
+
+# sorvanta_embutir(<target> SIMBOLO <name> BASE <dir> [BROTLI] ARQUIVOS <files...>)
+# Generates a source that carries the files' bytes, keyed by their path below BASE
+# with a leading "/", and adds it to <target>. See tools/embutir.cpp for the layout.
+function(sorvanta_embutir alvo)
+  cmake_parse_arguments(E "BROTLI" "SIMBOLO;BASE" "ARQUIVOS" ${ARGN})
+  set(saida "${CMAKE_CURRENT_BINARY_DIR}/embutido_${E_SIMBOLO}.cpp")
+  set(lista "${CMAKE_CURRENT_BINARY_DIR}/embutido_${E_SIMBOLO}.lista")
+  string(REPLACE ";" "\n" conteudo "${E_ARQUIVOS}")
+  file(GENERATE OUTPUT "${lista}" CONTENT "${conteudo}\n")
+  set(flags "")
+  if(E_BROTLI)
+    set(flags "--brotli")
+  endif()
+  add_custom_command(
+    OUTPUT "${saida}"
+    COMMAND embutir ${flags} --simbolo "${E_SIMBOLO}" --base "${E_BASE}" --lista "${lista}" --saida "${saida}"
+    DEPENDS embutir ${E_ARQUIVOS} "${lista}"
+    COMMENT "Embedding ${E_SIMBOLO}"
+    VERBATIM)
+  target_sources(${alvo} PRIVATE "${saida}")
+endfunction()
+
+# sorvanta_teste(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>])
+function(sorvanta_teste nome)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${nome} ${T_SOURCES})
+  target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()

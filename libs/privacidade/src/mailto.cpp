@@ -1,6 +1,7 @@
 #include <string>
 
 #include "espacos_unicode.hpp"
+#include "privacidade/busca.hpp"
 #include "privacidade/cartas.hpp"
 
 namespace privacidade {
@@ -8,22 +9,6 @@ namespace privacidade {
 namespace {
 
 using espacos_unicode::espaco_em;
-
-void codificar(std::string& saida, std::string_view texto) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  for (const char ch : texto) {
-    const auto c = static_cast<unsigned char>(ch);
-    const bool livre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~';
-    if (livre) {
-      saida += ch;
-    } else {
-      saida += '%';
-      saida += HEX[c >> 4];
-      saida += HEX[c & 0x0F];
-    }
-  }
-}
 
 // Length of the line break that starts at `i` (CR LF counts as one), or 0.
 std::size_t quebra_em(std::string_view s, std::size_t i) {
@@ -52,8 +37,7 @@ std::string link_mailto(std::string_view para, const Carta& carta) {
     if (c == '"' || c == '#' || c == '&' || c == '<' || c == '>' || c == '?') continue;
     endereco += c;
   }
-  std::string codificado;
-  codificar(codificado, endereco);
+  const std::string codificado = codificar_url(endereco);
 
   std::string link = "mailto:";
   link.reserve(codificado.size() + carta.assunto.size() * 3 + carta.corpo.size() * 3 + 24);
@@ -79,7 +63,7 @@ std::string link_mailto(std::string_view para, const Carta& carta) {
     }
   }
   link += "?subject=";
-  codificar(link, assunto);
+  link += codificar_url(assunto);
 
   std::string corpo;
   corpo.reserve(carta.corpo.size() + carta.corpo.size() / 16);
@@ -88,7 +72,7 @@ std::string link_mailto(std::string_view para, const Carta& carta) {
     corpo += c;
   }
   link += "&body=";
-  codificar(link, corpo);
+  link += codificar_url(corpo);
   return link;
 }
 

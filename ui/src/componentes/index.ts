@@ -1,0 +1,6 @@
+export { Icone } from "./Icone";
+export type { PropsDeIcone } from "./Icone";
+export { CampoLista } from "./CampoLista";
+export type { PropsDeCampoLista } from "./CampoLista";
+export { CaixaErro } from "./CaixaErro";
+export { ESTILO_GIRANDO } from "./girando";

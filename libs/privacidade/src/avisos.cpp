@@ -19,15 +19,6 @@ bool aguardando_resposta(const Pedido& p) {
 
 }  // namespace
 
-std::string_view codigo(TipoAviso tipo) {
-  switch (tipo) {
-    case TipoAviso::prazo_vencido: return "prazo_vencido";
-    case TipoAviso::vence_logo: return "vence_logo";
-    case TipoAviso::reconferir: return "reconferir";
-  }
-  return "prazo_vencido";
-}
-
 void ordenar_avisos(std::vector<Aviso>& avisos) {
   std::stable_sort(avisos.begin(), avisos.end(), [](const Aviso& a, const Aviso& b) {
     const bool a_depois = a.tipo != TipoAviso::prazo_vencido;

@@ -10,7 +10,14 @@
 namespace privacidade {
 
 enum class TipoAviso { prazo_vencido, vence_logo, reconferir };
-std::string_view codigo(TipoAviso tipo);
+constexpr std::string_view codigo(TipoAviso tipo) {
+  switch (tipo) {
+    case TipoAviso::prazo_vencido: return "prazo_vencido";
+    case TipoAviso::vence_logo: return "vence_logo";
+    case TipoAviso::reconferir: return "reconferir";
+  }
+  return "prazo_vencido";
+}
 
 // A reminder shown on the home screen; recomputed on every call, never stored.
 struct Aviso {

@@ -1,0 +1,26 @@
+#pragma once
+
+// JSON writers of the rules' reply values: a deadline {"tipo":"uteis","dias":15},
+// a law {"lei":...,"sigla":...,"nome":...,"nota":...} and a reminder
+// {"tipo":...,"pessoa":...,"pedido":...,"site":...,"dia":...,"texto":...}.
+
+#include <string>
+
+#include "privacidade/avisos.hpp"
+#include "privacidade/json.hpp"
+#include "privacidade/leis.hpp"
+#include "privacidade/prazos.hpp"
+
+namespace privacidade {
+
+void aviso_para_json(std::string& saida, const Aviso& a);
+
+namespace json {
+
+void escrever(Escritor& e, const Prazo& p);
+void escrever(Escritor& e, const DadosDaLei& d);
+void escrever(Escritor& e, const Aviso& a);
+
+}  // namespace json
+
+}  // namespace privacidade

@@ -1,0 +1,7 @@
+a = { $x ->
+    [f] { { "deep" } }
+   *[other] { -term }
+}
+-t = x
+c = y
+    .attr = z

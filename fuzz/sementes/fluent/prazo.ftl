@@ -1,0 +1,7 @@
+# c
+## g
+prazo =
+    { $n ->
+        [1] 1 dia
+       *[other] { $n } dias
+    }

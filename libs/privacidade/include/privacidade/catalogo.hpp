@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,10 @@ std::optional<Arquivo> ler_catalogo(std::string_view json);
 std::string_view texto_do_catalogo();        // the built-in document
 std::vector<Site> catalogo_traduzido();      // current language; empty if unreadable
 std::vector<Site> sites_do_pais(Pais p);
+
+// The `paises` codes that make a site apply to a country ("*" always does);
+// none for `outro`.
+std::span<const std::string_view> codigos_aceitos(Pais p);
+bool site_vale_no_pais(const Site& site, Pais p);
 
 }  // namespace privacidade

@@ -1,0 +1,59 @@
+#pragma once
+
+// The data file "dados.json" in the data folder, its temporary file
+// "dados.json.tmp" and its backup copy "dados.json.bak". The folder is created
+// owner-only (0700) and every file owner-only (0600); a save is durable: the new
+// text reaches the disk before it replaces the old one.
+//
+// A file that exists but does not load at start-up is never destroyed: before the
+// first save replaces it, it is kept as "<name>.ilegivel-<UTC time>", and an
+// unreadable data file is never copied over the backup copy.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "privacidade/erro.hpp"
+#include "privacidade/registros.hpp"
+
+namespace privacidade {
+
+enum class OrigemDosDados { arquivo, copia_de_seguranca, vazio };
+
+// What start-up loaded, and from where.
+struct Carga {
+  Dados dados;
+  OrigemDosDados origem = OrigemDosDados::vazio;
+  bool arquivo_ilegivel = false;  // "dados.json" exists but did not load
+  bool copia_ilegivel = false;    // "dados.json.bak" was tried, exists, did not load
+};
+
+// `pasta` joined with "dados.json"; the data file's path with its extension
+// replaced by "json.tmp" and "json.bak".
+std::filesystem::path caminho_dos_dados(const std::filesystem::path& pasta);
+std::filesystem::path caminho_temporario(const std::filesystem::path& arquivo);
+std::filesystem::path caminho_da_copia(const std::filesystem::path& arquivo);
+
+// One data file, or nothing when it is missing, unreadable or does not parse.
+std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
+
+// "dados.json", else the backup copy, else empty data. Writes nothing. Remembers,
+// for the saves of this process, which files must be set aside before they are
+// replaced.
+Carga carregar_dados(const std::filesystem::path& pasta);
+
+// Writes the temporary file (flushed to disk), copies the data file over the backup
+// copy, renames the temporary file over the data file and flushes the folder.
+// Fails only with `disco`, and then the data file still holds its previous text.
+ResultadoComando<Nada> salvar_dados(const Dados& dados, const std::filesystem::path& arquivo);
+
+// The one text of the data file and of the copy file: two-space indentation, line
+// feeds, no line feed after the final brace.
+std::string dados_para_json_indentado(const Dados& dados);
+
+// Writes `bytes` to `caminho`, creating it owner-only (an existing file keeps its
+// permissions), and flushes it to disk. For copy files and reports.
+ResultadoComando<Nada> gravar_arquivo(const std::filesystem::path& caminho, std::string_view bytes);
+
+}  // namespace privacidade

@@ -6,7 +6,7 @@ import { join, resolve } from "node:path";
 import { describe, expect, test } from "vitest";
 import {
   FluentParser, GroupComment, Junk, Message, Placeable, SelectExpression,
-  TextElement, VariableReference, Comment, type Pattern, type Expression,
+  VariableReference, Comment, type Pattern, type Expression,
 } from "@fluent/syntax";
 import { ARQUIVOS_FTL, IDIOMAS } from "../src/idioma";
 

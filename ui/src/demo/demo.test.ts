@@ -21,8 +21,14 @@ afterEach(() => {
 });
 
 async function esperando<T>(p: Promise<T>): Promise<T> {
+  const resultado = p.then(
+    (valor) => ({ ok: true as const, valor }),
+    (erro: unknown) => ({ ok: false as const, erro }),
+  );
   await vi.advanceTimersByTimeAsync(1000);
-  return p;
+  const r = await resultado;
+  if (r.ok) return r.valor;
+  throw r.erro;
 }
 
 function pedido(campos: Partial<Pedido>): Pedido {

@@ -13,6 +13,7 @@
 #include "privacidade/configuracao.hpp"
 #include "privacidade/embutido.hpp"
 #include "privacidade/idioma.hpp"
+#include "espacos_unicode.hpp"
 
 namespace privacidade {
 
@@ -28,41 +29,7 @@ struct Apagador {
   ~Apagador() { apagar_segredo(s); }
 };
 
-char32_t decodificar(std::string_view t, std::size_t i, std::size_t& tamanho) {
-  auto b = static_cast<unsigned char>(t[i]);
-  if (b < 0x80) {
-    tamanho = 1;
-    return b;
-  }
-  tamanho = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-  char32_t c = b & (0x3F >> (tamanho - 1));
-  for (std::size_t k = 1; k < tamanho && i + k < t.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-  return c;
-}
-
-bool espaco(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// Trims Unicode white space at both ends of valid UTF-8 text.
-std::string_view aparar(std::string_view t) {
-  std::size_t inicio = 0;
-  while (inicio < t.size()) {
-    std::size_t n = 1;
-    if (!espaco(decodificar(t, inicio, n))) break;
-    inicio += n;
-  }
-  std::size_t fim = t.size();
-  while (fim > inicio) {
-    std::size_t p = fim - 1;
-    while (p > inicio && (static_cast<unsigned char>(t[p]) & 0xC0) == 0x80) --p;
-    std::size_t n = 1;
-    if (!espaco(decodificar(t, p, n))) break;
-    fim = p;
-  }
-  return t.substr(inicio, fim - inicio);
-}
+using espacos_unicode::aparar;
 
 bool iguais_sem_caixa(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

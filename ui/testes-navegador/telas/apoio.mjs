@@ -2,7 +2,7 @@
 // 127.0.0.1, Chromium headless with a fresh profile, a fixed clock and clean
 // storage for every page, and an optional fake native bridge.
 import { createServer } from 'node:http';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -143,3 +143,31 @@ export const responder = (pagina, comando, resposta) =>
   }, [comando, resposta]);
 
 export const PASTA_DE_FOTOS = fileURLToPath(new URL('../../../build/telas-fotos/', import.meta.url));
+
+// Retries an assertion until it passes or five seconds have gone by: replies
+// and re-reads of the dashboard arrive some time after the click.
+export async function ate(verificar, prazoMs = 5000) {
+  const fim = Date.now() + prazoMs;
+  for (;;) {
+    try {
+      return await verificar();
+    } catch (e) {
+      if (Date.now() > fim) throw e;
+      await new Promise((ok) => setTimeout(ok, 50));
+    }
+  }
+}
+
+export const texto = (local) => local.evaluate((e) => e.textContent);
+export const textos = (local) => local.evaluateAll((es) => es.map((e) => e.textContent));
+
+// Opens a section through its rail button, by position in the rail.
+const SECOES = ['inicio', 'sites', 'pedidos', 'senha', 'pessoas', 'dicas'];
+export async function irPara(pagina, secao) {
+  await pagina.locator('nav.rail .nav-b').nth(SECOES.indexOf(secao)).click();
+}
+
+export async function fotografar(pagina, nome) {
+  await mkdir(PASTA_DE_FOTOS, { recursive: true });
+  await pagina.screenshot({ path: join(PASTA_DE_FOTOS, `${nome}.png`) });
+}

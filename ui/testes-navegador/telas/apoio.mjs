@@ -1,77 +1,31 @@
 // Shared set-up of the screens' browser tests: the built page served on
 // 127.0.0.1, Chromium headless with a fresh profile, a fixed clock and clean
 // storage for every page, and an optional fake native bridge.
-import { createServer } from 'node:http';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-
-const DIST = fileURLToPath(new URL('../../dist/', import.meta.url));
-
-const TIPOS = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.woff2': 'font/woff2',
-  '.woff': 'font/woff',
-  '.json': 'application/json',
-};
+import { abrirNavegador, servirPagina, vigiarErros } from '../apoio.mjs';
 
 // 2026-11-10 12:00 UTC: day 20767.
 export const AGORA = Date.UTC(2026, 10, 10, 12, 0, 0);
 export const HOJE = Math.floor(AGORA / 86_400_000);
 
 export async function abrirAmbiente() {
-  const servidor = createServer(async (req, res) => {
-    const caminho = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const relativo = normalize(caminho === '/' ? '/index.html' : caminho).replace(/^([/\\])+/, '');
-    if (relativo.startsWith('..')) {
-      res.writeHead(403).end();
-      return;
-    }
-    try {
-      const corpo = await readFile(join(DIST, relativo));
-      res.writeHead(200, { 'content-type': TIPOS[extname(relativo)] ?? 'application/octet-stream' });
-      res.end(corpo);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
-  const url = `http://127.0.0.1:${servidor.address().port}/index.html`;
+  const servidor = await servirPagina();
   const abertos = [];
 
   // Every page gets its own browser with a fresh profile: clean storage, no state shared between tests.
   async function novaPagina({ idioma = 'pt-BR', tema = 'light', ponte = null, largura = 1280, altura = 800 } = {}) {
-    const perfil = await mkdtemp(join(tmpdir(), 'sorvanta-telas-'));
-    const contexto = await chromium.launchPersistentContext(perfil, {
-      executablePath: '/usr/bin/chromium',
-      headless: true,
-      args: [
-        '--headless',
-        '--no-sandbox',
-        '--disable-gpu',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-      ],
+    const navegador = await abrirNavegador({
       locale: idioma,
       colorScheme: tema,
       viewport: { width: largura, height: altura },
       permissions: ['clipboard-read', 'clipboard-write'],
     });
-    abertos.push({ contexto, perfil });
+    abertos.push(navegador);
+    const { contexto } = navegador;
     const pagina = contexto.pages()[0] ?? (await contexto.newPage());
-    const problemas = [];
-    pagina.on('pageerror', (e) => problemas.push(String(e)));
-    pagina.on('console', (m) => {
-      if (m.type() === 'error') problemas.push(m.text());
-    });
+    const problemas = vigiarErros(pagina);
     // Nothing leaves 127.0.0.1: a request elsewhere (a link the demo opens) is recorded and refused.
     const foraDaqui = [];
     await contexto.route(
@@ -90,19 +44,16 @@ export async function abrirAmbiente() {
       { tema },
     );
     if (ponte) await contexto.addInitScript(ponte.script, ponte.dados);
-    await pagina.goto(url);
+    await pagina.goto(servidor.url);
     return { pagina, contexto, problemas, foraDaqui };
   }
 
   async function fechar() {
-    for (const { contexto, perfil } of abertos.splice(0)) {
-      await contexto.close().catch(() => undefined);
-      await rm(perfil, { recursive: true, force: true });
-    }
-    await new Promise((ok) => servidor.close(ok));
+    for (const navegador of abertos.splice(0)) await navegador.fechar().catch(() => undefined);
+    await servidor.fechar();
   }
 
-  return { novaPagina, fechar, url };
+  return { novaPagina, fechar };
 }
 
 // A fake native bridge: records every (command, args) and answers from a

@@ -83,10 +83,10 @@ describe('demonstration mode, pt-BR', () => {
     await ate(async () => assert.equal(await texto(tela.locator('h1')), '7 lugares para conferir'));
     const nomes = () => textos(tela.locator('li.site .item-t b'));
     assert.deepEqual(await nomes(), [
-      'Google',
-      'Registrato',
+      'Google: Resultados sobre você',
+      'Registrato (Banco Central)',
       'Não Me Perturbe',
-      'Serasa',
+      'Serasa: sair do Cadastro Positivo',
       'Escavador',
       'Casa dos Dados',
       'Have I Been Pwned',
@@ -96,11 +96,17 @@ describe('demonstration mode, pt-BR', () => {
     assert.equal(await filtros.count(), 2 + 7);
     assert.deepEqual((await textos(filtros)).slice(0, 2), ['Todos', 'Pendentes']);
     await filtros.nth(1).click();
-    assert.deepEqual(await nomes(), ['Google', 'Registrato', 'Serasa', 'Casa dos Dados', 'Have I Been Pwned']);
+    assert.deepEqual(await nomes(), [
+      'Google: Resultados sobre você',
+      'Registrato (Banco Central)',
+      'Serasa: sair do Cadastro Positivo',
+      'Casa dos Dados',
+      'Have I Been Pwned',
+    ]);
     assert.equal(await filtros.nth(1).getAttribute('aria-pressed'), 'true');
     assert.equal(await filtros.nth(0).getAttribute('aria-pressed'), 'false');
     await filtros.nth(2).click();
-    assert.deepEqual(await nomes(), ['Google']);
+    assert.deepEqual(await nomes(), ['Google: Resultados sobre você']);
     await filtros.nth(0).click();
 
     // A site that takes no requests: only the removal button, no chips, no page field.
@@ -301,8 +307,7 @@ describe('demonstration mode, pt-BR', () => {
     assert.equal(await texto(aviso.locator('button')), 'Abrir');
 
     // Delete removes the request at once, without a question.
-    await tela.locator('li.site .item').first().click();
-    await tela.getByRole('button', { name: 'Apagar' }).click();
+    await tela.getByRole('button', { name: 'Apagar', exact: true }).click();
     await ate(async () => assert.equal(await texto(tela.locator('h1')), 'Nenhum pedido ainda'));
     assert.deepEqual(await textos(tela.locator('.acoes button')), ['Novo pedido']);
     assert.deepEqual(problemas, []);
@@ -374,7 +379,7 @@ describe('demonstration mode, pt-BR', () => {
     await chips.nth(0).click();
     assert.equal(await texto(tela.locator('h1')), NOME);
 
-    await tela.getByRole('button', { name: 'Salvar' }).click();
+    await tela.getByRole('button', { name: 'Salvar', exact: true }).click();
     await ate(async () => assert.equal(await texto(tela.locator('.acoes .muted')), 'Salvo.'));
 
     await tela.getByRole('button', { name: 'Salvar cópia' }).click();

@@ -126,7 +126,8 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
           {site.buscas.map(([nome, url], i) => (
             <button key={i} type="button" className="btn btn-outline" onClick={() => void abrir(url)}>
               <Icone i={Search} />
-              {site.buscas.length > 1 ? fraseComBdi('sites-procurar', 'nome', nome) : frase('sites-procurar-nome')}
+              {/* One flex item, so the button's gap does not open around the name. */}
+              <span>{site.buscas.length > 1 ? fraseComBdi('sites-procurar', 'nome', nome) : frase('sites-procurar-nome')}</span>
             </button>
           ))}
           <button type="button" className="btn btn-outline" onClick={() => void abrir(site.remocao)}>

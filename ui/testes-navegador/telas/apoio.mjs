@@ -12,44 +12,49 @@ export const HOJE = Math.floor(AGORA / 86_400_000);
 
 export async function abrirAmbiente() {
   const servidor = await servirPagina();
-  const abertos = [];
+  // One browser with a fresh profile per interface locale and test file; each
+  // test gets its own page, whose storage is emptied before the page runs.
+  const navegadores = new Map();
+  const paginas = [];
 
-  // Every page gets its own browser with a fresh profile: clean storage, no state shared between tests.
+  async function navegadorPara(idioma) {
+    if (!navegadores.has(idioma)) {
+      const navegador = await abrirNavegador({ locale: idioma, permissions: ['clipboard-read', 'clipboard-write'] });
+      // Nothing leaves 127.0.0.1: a request elsewhere (a link the demo opens) is refused.
+      await navegador.contexto.route(
+        (u) => u.hostname !== '127.0.0.1',
+        (rota) => rota.abort(),
+      );
+      for (const p of navegador.contexto.pages()) await p.close();
+      navegadores.set(idioma, navegador);
+    }
+    return navegadores.get(idioma);
+  }
+
   async function novaPagina({ idioma = 'pt-BR', tema = 'light', ponte = null, largura = 1280, altura = 800 } = {}) {
-    const navegador = await abrirNavegador({
-      locale: idioma,
-      colorScheme: tema,
-      viewport: { width: largura, height: altura },
-      permissions: ['clipboard-read', 'clipboard-write'],
-    });
-    abertos.push(navegador);
-    const { contexto } = navegador;
-    const pagina = contexto.pages()[0] ?? (await contexto.newPage());
+    for (const antiga of paginas.splice(0)) await antiga.close().catch(() => undefined);
+    const { contexto } = await navegadorPara(idioma);
+    const pagina = await contexto.newPage();
+    paginas.push(pagina);
+    await pagina.setViewportSize({ width: largura, height: altura });
+    await pagina.emulateMedia({ colorScheme: tema });
     const problemas = vigiarErros(pagina);
-    // Nothing leaves 127.0.0.1: a request elsewhere (a link the demo opens) is recorded and refused.
-    const foraDaqui = [];
-    await contexto.route(
-      (u) => u.hostname !== '127.0.0.1',
-      (rota) => {
-        foraDaqui.push(rota.request().url());
-        return rota.abort();
-      },
-    );
     await pagina.clock.setFixedTime(AGORA);
-    await contexto.addInitScript(
+    await pagina.addInitScript(
       ({ tema: t }) => {
         localStorage.clear();
         if (t === 'dark') localStorage.setItem('tema', 'escuro');
       },
       { tema },
     );
-    if (ponte) await contexto.addInitScript(ponte.script, ponte.dados);
+    if (ponte) await pagina.addInitScript(ponte.script, ponte.dados);
     await pagina.goto(servidor.url);
-    return { pagina, contexto, problemas, foraDaqui };
+    return { pagina, problemas };
   }
 
   async function fechar() {
-    for (const navegador of abertos.splice(0)) await navegador.fechar().catch(() => undefined);
+    for (const navegador of navegadores.values()) await navegador.fechar().catch(() => undefined);
+    navegadores.clear();
     await servidor.fechar();
   }
 
@@ -72,6 +77,7 @@ export function ponteFalsa(respostas) {
         label: 'main',
         invoke(comando, args) {
           chamadas.push([comando, JSON.parse(JSON.stringify(args))]);
+          if (comando === 'painel') window.__leituras = (window.__leituras ?? 0) + 1;
           let r = window.__respostas[comando];
           if (Array.isArray(r)) {
             const i = usadas[comando] ?? 0;
@@ -87,6 +93,13 @@ export function ponteFalsa(respostas) {
 }
 
 export const chamadas = (pagina) => pagina.evaluate(() => window.__chamadas);
+// How many times the dashboard was read since the last asking.
+export const leituras = (pagina) =>
+  pagina.evaluate(() => {
+    const n = window.__leituras ?? 0;
+    window.__leituras = 0;
+    return n;
+  });
 export const limparChamadas = (pagina) => pagina.evaluate(() => window.__chamadas.splice(0));
 export const responder = (pagina, comando, resposta) =>
   pagina.evaluate(([c, r]) => {

@@ -36,6 +36,7 @@ test('Arabic: mirrored frame, isolated values, left-to-right fields, Latin digit
   await escavador.locator('.item').click();
   const busca = escavador.locator('.site-det .acoes button').first();
   assert.equal(await texto(busca.locator('bdi')), 'Ana Beatriz Souza');
+  assert.match(await texto(busca), /"\u2068Ana Beatriz Souza\u2069"/);
   assert.equal(await busca.locator('bdi').evaluate((b) => getComputedStyle(b).unicodeBidi), 'isolate');
   await fotografar(pagina, 'ar-sites');
 
@@ -61,7 +62,8 @@ test('Arabic: mirrored frame, isolated values, left-to-right fields, Latin digit
   await pagina.locator('.stage .acoes .btn-outline').click();
   const caminho = pagina.locator('.stage .advice bdi');
   await caminho.waitFor();
-  assert.match(await texto(caminho), /^C:\\Users\\ana\\Documents\\.+\.html$/);
+  assert.equal(await texto(caminho), 'C:\\Users\\ana\\Documents\\طلبات الخصوصية - Ana Beatriz Souza.html');
+  assert.match(await texto(caminho.locator('..')), /\u2068C:\\Users.+\.html\u2069/);
   await fotografar(pagina, 'ar-pedidos');
 
   await irPara(pagina, 'senha');
@@ -71,14 +73,14 @@ test('Arabic: mirrored frame, isolated values, left-to-right fields, Latin digit
   await campo.press('Enter');
   const titulo2 = pagina.locator('.alert h2');
   await titulo2.waitFor();
-  assert.match(await texto(titulo2), /2\D?417\D?896/);
+  assert.match(await texto(titulo2), /\u20682,417,896\u2069$/);
   assert.doesNotMatch(await texto(titulo2), /[\u0660-\u0669]/);
   await fotografar(pagina, 'ar-senha');
 
   await irPara(pagina, 'pessoas');
   await fotografar(pagina, 'ar-pessoas');
   await irPara(pagina, 'dicas');
-  assert.match(await texto(pagina.locator('.stage li .item-t span').last()), /90/);
+  assert.match(await texto(pagina.locator('.stage li .item-t span').last()), /\u206890\u2069/);
   await fotografar(pagina, 'ar-dicas');
   assert.deepEqual(problemas, []);
 });

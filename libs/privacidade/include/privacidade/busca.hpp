@@ -19,8 +19,7 @@ std::string tirar_acentos(std::string_view texto);
 
 // The words of a name that can stand in an address path: pieces between single
 // spaces, each reduced to ASCII letters, digits and apostrophes, empty pieces
-// skipped. Produced lazily, one word per step of the iterator; the range only
-// views the text, which must outlive it.
+// skipped. Produced lazily, one word per step of the iterator.
 class PalavrasDoNome {
  public:
   class iterator {

@@ -1,0 +1,501 @@
+#include "comandos.hpp"
+
+#include <sys/stat.h>
+#include <unicode/utf8.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "argumentos.hpp"
+#include "privacidade/arquivo_de_dados.hpp"
+#include "privacidade/atualizacoes.hpp"
+#include "privacidade/avisos.hpp"
+#include "privacidade/busca.hpp"
+#include "privacidade/cartas.hpp"
+#include "privacidade/cartas_json.hpp"
+#include "privacidade/catalogo.hpp"
+#include "privacidade/configuracao.hpp"
+#include "privacidade/idioma.hpp"
+#include "privacidade/leis.hpp"
+#include "privacidade/prazos.hpp"
+#include "privacidade/registros_json.hpp"
+#include "privacidade/regras_json.hpp"
+#include "privacidade/relatorio.hpp"
+#if __has_include("senha_comando.hpp")
+#include "senha_comando.hpp"
+#else
+namespace sorvanta {
+// Until the password check is built in, the call still gets its one answer.
+inline void conferir_senha(Chamada chamada, const Despachante& no_laco) {
+  no_laco([c = std::move(chamada)]() mutable {
+    c.responder({false, R"({"erro":"rede","mensagem":"password check not available in this build"})"});
+  });
+}
+}  // namespace sorvanta
+#endif
+#include "sistema.hpp"
+
+namespace sorvanta {
+
+namespace fs = std::filesystem;
+namespace json = privacidade::json;
+using privacidade::Dados;
+using privacidade::ErroComando;
+using privacidade::Falha;
+using privacidade::Nada;
+using privacidade::ResultadoComando;
+
+namespace {
+
+Resposta sucesso(std::string json) { return {true, std::move(json)}; }
+Resposta nulo() { return {true, "null"}; }
+Resposta erro(const ErroComando& e) { return {false, privacidade::serializar_erro(e)}; }
+Resposta texto_de_erro(std::string_view s) {
+  std::string j;
+  json::escrever_texto(j, s);
+  return {false, std::move(j)};
+}
+Resposta texto_json(std::string_view s) {
+  std::string j;
+  json::escrever_texto(j, s);
+  return {true, std::move(j)};
+}
+
+// Paths reach the page as JSON strings: bytes that are not UTF-8 become U+FFFD.
+std::string utf8_valido(std::string_view s) {
+  std::string r;
+  int32_t i = 0;
+  const auto n = static_cast<int32_t>(s.size());
+  const auto* b = reinterpret_cast<const uint8_t*>(s.data());
+  while (i < n) {
+    int32_t inicio = i;
+    UChar32 c;
+    U8_NEXT(b, i, n, c);
+    if (c < 0)
+      r.append("\xEF\xBF\xBD");
+    else
+      r.append(s.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio)));
+  }
+  return r;
+}
+
+// Every data change follows one sequence: lock, keep a copy, change, save, and put
+// the copy back when the save fails, so memory and file never disagree.
+template <class T, class Mudanca>
+ResultadoComando<T> mudar_e_salvar(Estado& estado, Mudanca&& mudanca) {
+  auto acesso = estado.travar();
+  if (!acesso) return Falha{std::move(acesso).erro()};
+  Dados& dados = acesso->dados();
+  Dados copia = copiar_registros(dados);
+  ResultadoComando<T> r = mudanca(dados);
+  if (!r) return r;
+  auto salvo = privacidade::salvar_dados(dados, estado.arquivo_de_dados());
+  if (!salvo) {
+    dados = std::move(copia);
+    return Falha{std::move(salvo).erro()};
+  }
+  return r;
+}
+
+template <class T>
+Resposta como_resposta(const ResultadoComando<T>& r, void (*escrever)(std::string&, const T&)) {
+  if (!r) return erro(r.erro());
+  std::string s;
+  escrever(s, r.valor());
+  return sucesso(std::move(s));
+}
+
+Resposta sem_valor(const ResultadoComando<Nada>& r) { return r ? nulo() : erro(r.erro()); }
+
+// ---------------------------------------------------------------------------
+
+Resposta sobre() {
+  auto arquivo = privacidade::ler_catalogo(privacidade::texto_do_catalogo());
+  std::string s;
+  json::Escritor e(s);
+  e.abrir_objeto()
+      .campo("url", privacidade::configuracao::SITE_OFICIAL)
+      .campo("versao", privacidade::configuracao::VERSAO)
+      .campo("catalogo_conferido", arquivo ? arquivo->conferido : std::string())
+      .fechar_objeto();
+  return sucesso(std::move(s));
+}
+
+Resposta painel(Estado& estado) {
+  Dados copia;
+  {
+    auto acesso = estado.travar();
+    if (!acesso) return erro(acesso.erro());
+    copia = copiar_registros(acesso->dados());
+  }
+  auto avisos = privacidade::calcular_avisos(copia, privacidade::hoje());
+  std::string s;
+  json::Escritor e(s);
+  e.abrir_objeto().campo("dados", copia).campo("avisos", avisos).fechar_objeto();
+  return sucesso(std::move(s));
+}
+
+Resposta paises() {
+  using privacidade::TipoPedido;
+  std::string s;
+  json::Escritor e(s);
+  e.abrir_lista();
+  for (privacidade::Pais p : privacidade::todos<privacidade::Pais>()) {
+    auto autoridade = privacidade::autoridade_do_pais(p);
+    auto lei = privacidade::lei_do_pais(p);
+    e.abrir_objeto()
+        .campo("pais", p)
+        .campo("nome", privacidade::nome_do_pais(p))
+        .campo("lei", privacidade::dados_da_lei(lei))
+        .campo("idioma", privacidade::idioma_do_pais(p))
+        .campo("autoridade", autoridade.nome)
+        .campo("autoridade_url", autoridade.url)
+        .chave("prazos")
+        .abrir_lista();
+    for (TipoPedido t : {TipoPedido::exclusao, TipoPedido::acesso, TipoPedido::oposicao}) {
+      auto prazo = privacidade::prazo_da_lei(lei, t);
+      e.abrir_lista();
+      json::escrever(e, t);
+      json::escrever(e, prazo);
+      json::escrever(e, privacidade::texto_do_prazo(prazo.tipo, prazo.dias));
+      e.fechar_lista();
+    }
+    e.fechar_lista().fechar_objeto();
+  }
+  e.fechar_lista();
+  return sucesso(std::move(s));
+}
+
+Resposta sites(Estado& estado, const std::string& pessoa_id) {
+  struct SiteDaPessoa {
+    privacidade::Site site;
+    std::vector<std::pair<std::string, std::string>> buscas;
+  };
+  std::vector<SiteDaPessoa> lista;
+  {
+    auto acesso = estado.travar();
+    if (!acesso) return erro(acesso.erro());
+    const privacidade::Pessoa* pessoa = privacidade::pessoa_por_id(acesso->dados().pessoas, pessoa_id);
+    if (!pessoa) return erro(ErroComando::nao_existe(pessoa_id));
+    std::vector<std::string> nomes{pessoa->nome};
+    nomes.insert(nomes.end(), pessoa->outros_nomes.begin(), pessoa->outros_nomes.end());
+    for (auto& site : privacidade::sites_do_pais(pessoa->pais)) {
+      SiteDaPessoa item{std::move(site), {}};
+      for (const auto& nome : nomes)
+        if (auto link = privacidade::link_de_busca(item.site, nome)) item.buscas.emplace_back(nome, std::move(*link));
+      lista.push_back(std::move(item));
+    }
+  }
+  std::string s;
+  json::Escritor e(s);
+  e.abrir_lista();
+  for (const auto& [site, buscas] : lista) {
+    e.abrir_objeto()
+        .campo("id", site.id)
+        .campo("nome", site.nome)
+        .campo("dominio", site.dominio)
+        .campo("paises", site.paises)
+        .campo("categoria", site.categoria)
+        .campo("mostra", site.mostra)
+        .campo("busca", site.busca)
+        .campo("remocao", site.remocao)
+        .campo("como", site.como)
+        .campo("pedido", site.pedido)
+        .campo("idioma", site.idioma)
+        .campo("reaparece", site.reaparece)
+        .campo("categoria_nome", privacidade::nome_da_categoria(site.categoria))
+        .chave("buscas")
+        .abrir_lista();
+    for (const auto& [nome, link] : buscas) e.abrir_lista().texto(nome).texto(link).fechar_lista();
+    e.fechar_lista().fechar_objeto();
+  }
+  e.fechar_lista();
+  return sucesso(std::move(s));
+}
+
+Resposta cobranca(Estado& estado, const std::string& pedido_id) {
+  privacidade::Carta carta;
+  {
+    auto acesso = estado.travar();
+    if (!acesso) return erro(acesso.erro());
+    const Dados& dados = acesso->dados();
+    const privacidade::Pedido* pedido = nullptr;
+    for (const auto& p : dados.pedidos)
+      if (p.id == pedido_id) {
+        pedido = &p;
+        break;
+      }
+    if (!pedido) return erro(ErroComando::nao_existe(pedido_id));
+    const privacidade::Pessoa* pessoa = privacidade::pessoa_por_id(dados.pessoas, pedido->pessoa);
+    carta = privacidade::carta_de_cobranca(pedido->lei, pedido->pais, pedido->tipo, pedido->idioma, pedido->empresa,
+                                           pessoa ? std::string_view(pessoa->nome) : std::string_view(),
+                                           pedido->enviado.value_or(pedido->criado), pedido->protocolo,
+                                           privacidade::hoje());
+  }
+  std::string s;
+  privacidade::carta_para_json(s, carta);
+  return sucesso(std::move(s));
+}
+
+Resposta abrir_link(const std::string& url) {
+  if (!endereco_permitido(url)) return erro(ErroComando::endereco_nao_permitido(url));
+  auto r = sistema::abrir_no_sistema(url);
+  if (!r) return erro(ErroComando::disco(r.erro()));
+  return nulo();
+}
+
+Resposta abrir_email(const std::string& para, const privacidade::Carta& carta) {
+  auto r = sistema::abrir_no_sistema(privacidade::link_mailto(para, carta));
+  return r ? nulo() : texto_de_erro(r.erro());
+}
+
+bool e_relatorio(const fs::path& caminho) {
+  std::error_code ec;
+  if (!fs::is_regular_file(caminho, ec)) return false;
+  std::string nome = caminho.filename().string();
+  auto ponto = nome.rfind('.');
+  if (ponto == std::string::npos || ponto == 0) return false;
+  std::string_view ext = std::string_view(nome).substr(ponto + 1);
+  if (ext.size() != 4) return false;
+  static constexpr std::string_view HTML = "html";
+  for (std::size_t i = 0; i < 4; ++i) {
+    char c = ext[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != HTML[i]) return false;
+  }
+  return true;
+}
+
+Resposta abrir_relatorio(const std::string& caminho) {
+  if (!e_relatorio(fs::path(caminho)))
+    return texto_de_erro(privacidade::traduzir_com("erro-nao-e-relatorio", {{"caminho", caminho}}));
+  auto r = sistema::abrir_no_sistema(caminho);
+  return r ? nulo() : texto_de_erro(r.erro());
+}
+
+Resposta salvar_relatorio(Estado& estado, const std::string& pessoa, const std::string& destino) {
+  ResultadoComando<fs::path> r = [&]() -> ResultadoComando<fs::path> {
+    auto acesso = estado.travar();
+    if (!acesso) return Falha{std::move(acesso).erro()};
+    return privacidade::gravar_relatorio(acesso->dados(), pessoa, fs::path(destino), privacidade::hoje());
+  }();
+  if (!r) return erro(r.erro());
+  return texto_json(utf8_valido(r.valor().string()));
+}
+
+// The copy goes to a temporary file beside the destination first, so a failed
+// export never leaves an earlier copy half overwritten.
+ResultadoComando<Nada> escrever_copia(const fs::path& destino, std::string_view bytes) {
+  fs::path temporario = destino;
+  temporario += ".sorvanta-tmp-" + std::to_string(getpid());
+  if (auto r = privacidade::gravar_arquivo(temporario, bytes); !r) {
+    std::error_code ec;
+    fs::remove(temporario, ec);
+    return r;
+  }
+  if (::rename(temporario.c_str(), destino.c_str()) != 0) {
+    int e = errno;
+    std::error_code ec;
+    fs::remove(temporario, ec);
+    return Falha{ErroComando::disco(privacidade::texto_do_sistema(e))};
+  }
+  return Nada{};
+}
+
+Resposta exportar(Estado& estado, const std::string& destino) {
+  auto acesso = estado.travar();
+  if (!acesso) return erro(acesso.erro());
+  auto r = escrever_copia(fs::path(destino), privacidade::dados_para_json_indentado(acesso->dados()));
+  return sem_valor(r);
+}
+
+Resposta importar(Estado& estado, const std::string& origem) {
+  std::string bytes;
+  {
+    std::ifstream in(origem, std::ios::binary);
+    if (!in) return erro(ErroComando::disco(privacidade::texto_do_sistema(errno ? errno : ENOENT)));
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) return erro(ErroComando::disco(privacidade::texto_do_sistema(errno ? errno : EIO)));
+    bytes = std::move(s).str();
+  }
+  auto lidos = privacidade::dados_de_json(std::string_view(bytes));
+  if (!lidos)
+    return erro(ErroComando::disco(privacidade::traduzir_com("erro-copia-invalida", {{"mensagem", lidos.erro()}})));
+  auto r = mudar_e_salvar<Nada>(estado, [&](Dados& dados) -> ResultadoComando<Nada> {
+    dados = std::move(lidos).valor();
+    return Nada{};
+  });
+  return sem_valor(r);
+}
+
+// ---------------------------------------------------------------------------
+
+using Corpo = Resposta (*)(Estado&, const Argumentos&, const Chamada&);
+
+template <class T>
+using Lido = privacidade::Resultado<T, std::string>;
+
+#define LER(var, expr)                                          \
+  auto var##_lido = (expr);                                     \
+  if (!var##_lido) return texto_de_erro(var##_lido.erro());     \
+  auto& var = var##_lido.valor()
+
+Resposta cmd_sobre(Estado&, const Argumentos&, const Chamada&) { return sobre(); }
+Resposta cmd_painel(Estado& e, const Argumentos&, const Chamada&) { return painel(e); }
+Resposta cmd_paises(Estado&, const Argumentos&, const Chamada&) { return paises(); }
+Resposta cmd_sites(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(pessoa, a.texto("pessoa"));
+  return sites(e, pessoa);
+}
+Resposta cmd_salvar_pessoa(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(pessoa, a.registro<privacidade::Pessoa>("pessoa", [](const json::Valor& v) { return privacidade::pessoa_de_json(v); }));
+  auto r = mudar_e_salvar<privacidade::Pessoa>(
+      e, [&](Dados& d) { return privacidade::registrar_pessoa(d, std::move(pessoa)); });
+  return como_resposta<privacidade::Pessoa>(r, privacidade::pessoa_para_json);
+}
+Resposta cmd_apagar_pessoa(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(id, a.texto("id"));
+  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) -> ResultadoComando<Nada> {
+    std::erase_if(d.pessoas, [&](const auto& p) { return p.id == id; });
+    std::erase_if(d.pedidos, [&](const auto& p) { return p.pessoa == id; });
+    std::erase_if(d.marcas, [&](const auto& m) { return m.pessoa == id; });
+    return Nada{};
+  }));
+}
+Resposta cmd_marcar(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(marca, a.registro<privacidade::Marca>("marca", [](const json::Valor& v) { return privacidade::marca_de_json(v); }));
+  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) { return privacidade::registrar_marca(d, std::move(marca)); }));
+}
+Resposta cmd_salvar_pedido(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(pedido, a.registro<privacidade::Pedido>("pedido", [](const json::Valor& v) { return privacidade::pedido_de_json(v); }));
+  auto r = mudar_e_salvar<privacidade::Pedido>(
+      e, [&](Dados& d) { return privacidade::registrar_pedido(d, std::move(pedido)); });
+  return como_resposta<privacidade::Pedido>(r, privacidade::pedido_para_json);
+}
+Resposta cmd_apagar_pedido(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(id, a.texto("id"));
+  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) -> ResultadoComando<Nada> {
+    std::erase_if(d.pedidos, [&](const auto& p) { return p.id == id; });
+    return Nada{};
+  }));
+}
+Resposta cmd_carta(Estado&, const Argumentos& a, const Chamada&) {
+  LER(p, a.registro<privacidade::PedidoDeCarta>("p", [](const json::Valor& v) { return privacidade::pedido_de_carta_de_json(v); }));
+  return como_resposta<privacidade::Carta>(privacidade::escrever_carta(p, privacidade::hoje()), privacidade::carta_para_json);
+}
+Resposta cmd_cobranca(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(pedido, a.texto("pedido"));
+  return cobranca(e, pedido);
+}
+Resposta cmd_abrir_email(Estado&, const Argumentos& a, const Chamada&) {
+  LER(para, a.texto("para"));
+  LER(carta, a.registro<privacidade::Carta>("carta", [](const json::Valor& v) { return privacidade::carta_de_json(v); }));
+  return abrir_email(para, carta);
+}
+Resposta cmd_abrir_link(Estado&, const Argumentos& a, const Chamada&) {
+  LER(url, a.texto("url"));
+  return abrir_link(url);
+}
+Resposta cmd_salvar_relatorio(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(pessoa, a.texto("pessoa"));
+  LER(destino, a.texto("destino"));
+  return salvar_relatorio(e, pessoa, destino);
+}
+Resposta cmd_abrir_relatorio(Estado&, const Argumentos& a, const Chamada&) {
+  LER(caminho, a.texto("caminho"));
+  return abrir_relatorio(caminho);
+}
+Resposta cmd_exportar(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(destino, a.texto("destino"));
+  return exportar(e, destino);
+}
+Resposta cmd_importar(Estado& e, const Argumentos& a, const Chamada&) {
+  LER(origem, a.texto("origem"));
+  return importar(e, origem);
+}
+Resposta cmd_definir_idioma(Estado&, const Argumentos& a, const Chamada&) {
+  LER(codigo, a.texto("codigo"));
+  return texto_json(privacidade::mudar_idioma(codigo));
+}
+
+#undef LER
+
+struct Entrada {
+  std::string_view nome;
+  Corpo corpo;  // null for conferir_senha, which is handed to a task
+};
+
+// Sorted by length, then name: the length narrows an unknown name to a few
+// comparisons.
+constexpr std::array<Entrada, 19> COMANDOS{{
+    {"sobre", cmd_sobre},
+    {"carta", cmd_carta},
+    {"sites", cmd_sites},
+    {"painel", cmd_painel},
+    {"paises", cmd_paises},
+    {"marcar", cmd_marcar},
+    {"cobranca", cmd_cobranca},
+    {"exportar", cmd_exportar},
+    {"importar", cmd_importar},
+    {"abrir_link", cmd_abrir_link},
+    {"abrir_email", cmd_abrir_email},
+    {"salvar_pessoa", cmd_salvar_pessoa},
+    {"apagar_pessoa", cmd_apagar_pessoa},
+    {"salvar_pedido", cmd_salvar_pedido},
+    {"apagar_pedido", cmd_apagar_pedido},
+    {"conferir_senha", nullptr},
+    {"definir_idioma", cmd_definir_idioma},
+    {"salvar_relatorio", cmd_salvar_relatorio},
+    {"abrir_relatorio", cmd_abrir_relatorio},
+}};
+
+const Entrada* achar(std::string_view nome) {
+  for (const auto& e : COMANDOS)
+    if (e.nome.size() == nome.size() && e.nome == nome) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string comando_desconhecido(std::string_view nome) {
+  std::string s;
+  json::escrever_texto(s, std::string("Command ").append(nome).append(" not found"));
+  return s;
+}
+
+bool endereco_permitido(std::string_view url) {
+  std::string_view site = privacidade::configuracao::SITE_OFICIAL;
+  if (url == site) return true;
+  if (url.size() > site.size() && url.substr(0, site.size()) == site && url[site.size()] == '/') return true;
+  return privacidade::endereco_de_site(url) || privacidade::endereco_de_autoridade(url);
+}
+
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada) {
+  const Entrada* entrada = achar(chamada.comando);
+  if (!entrada) return false;
+  if (!entrada->corpo) {
+    conferir_senha(std::move(chamada), no_laco);
+    return true;
+  }
+  Resposta resposta;
+  try {
+    auto objeto = objeto_de_argumentos(chamada.comando, chamada.argumentos);
+    if (!objeto) {
+      resposta = texto_de_erro(objeto.erro());
+    } else {
+      Argumentos args(chamada.comando, objeto.valor());
+      resposta = entrada->corpo(estado, args, chamada);
+    }
+  } catch (const std::exception& e) {
+    // The lock, if it was held, is poisoned by now; the page still gets its answer.
+    resposta = texto_de_erro(std::string("command ") + chamada.comando + " failed: " + e.what());
+  }
+  chamada.responder(std::move(resposta));
+  return true;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,121 @@
+#ifdef _WIN32
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "sistema.hpp"
+
+namespace sorvanta::sistema {
+
+namespace fs = std::filesystem;
+using privacidade::Falha;
+using privacidade::Nada;
+
+namespace {
+
+std::wstring para_utf16(std::string_view s) {
+  if (s.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  std::wstring w(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+  return w;
+}
+
+std::optional<std::string> para_utf8(std::wstring_view w) {
+  if (w.empty()) return std::string();
+  int n = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                              nullptr, nullptr);
+  if (n <= 0) return std::nullopt;
+  std::string s(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  return s;
+}
+
+std::string texto_do_erro(DWORD codigo) {
+  wchar_t* buffer = nullptr;
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, codigo, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring texto = n && buffer ? std::wstring(buffer, n) : std::wstring();
+  if (buffer) LocalFree(buffer);
+  while (!texto.empty() && (texto.back() == L'\n' || texto.back() == L'\r')) texto.pop_back();
+  return para_utf8(texto).value_or("") + " (os error " + std::to_string(codigo) + ")";
+}
+
+// The standard quoting of one command-line argument (CommandLineToArgvW's rules).
+std::wstring citar(const std::wstring& arg) {
+  std::wstring s = L"\"";
+  std::size_t barras = 0;
+  for (wchar_t c : arg) {
+    if (c == L'\\') {
+      ++barras;
+      continue;
+    }
+    s.append(c == L'"' ? barras * 2 + 1 : barras, L'\\');
+    barras = 0;
+    s.push_back(c);
+  }
+  s.append(barras * 2, L'\\');
+  s.push_back(L'"');
+  return s;
+}
+
+bool blank(std::string_view s) {
+  for (unsigned char c : s)
+    if (!(c == ' ' || (c >= '\t' && c <= '\r'))) return false;
+  return true;
+}
+
+}  // namespace
+
+fs::path pasta_de_configuracao(const LerAmbiente& ler) {
+  fs::path base;
+  auto appdata = ler("APPDATA");
+  if (appdata && fs::path(para_utf16(*appdata)).is_absolute()) {
+    base = fs::path(para_utf16(*appdata));
+  } else {
+    PWSTR pasta = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &pasta))) base = fs::path(pasta);
+    CoTaskMemFree(pasta);
+  }
+  return base / "Kelbrin" / "Sorvanta";
+}
+
+std::string idioma_do_ambiente(const LerAmbiente& ler) {
+  if (auto v = ler("SORVANTA_IDIOMA"); v && !blank(*v)) return *v;
+  ULONG quantos = 0, tamanho = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &quantos, nullptr, &tamanho) || tamanho == 0) return "";
+  std::vector<wchar_t> buffer(tamanho);
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &quantos, buffer.data(), &tamanho)) return "";
+  std::wstring_view resto(buffer.data(), tamanho);
+  while (!resto.empty()) {
+    auto fim = resto.find(L'\0');
+    auto parte = resto.substr(0, fim);
+    if (!parte.empty())
+      if (auto s = para_utf8(parte)) return *s;
+    if (fim == std::wstring_view::npos) break;
+    resto.remove_prefix(fim + 1);
+  }
+  return "";
+}
+
+privacidade::Resultado<Nada, std::string> abrir_no_sistema(std::string_view alvo) {
+  std::wstring linha = L"explorer " + citar(para_utf16(alvo));
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+    DWORD erro = GetLastError();
+    if (erro == ERROR_FILE_NOT_FOUND) return Falha{std::string("program not found")};
+    return Falha{texto_do_erro(erro)};
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return Nada{};
+}
+
+}  // namespace sorvanta::sistema
+
+#endif

@@ -21,8 +21,6 @@ using fluent::Padrao;
 constexpr std::string_view FAMILIAS[] = {"pais-",     "autoridade-",   "lei-",   "tipo-",  "prazo-", "categoria-",
                                          "estado-site-", "estado-pedido-", "aviso-", "senha-", "erro-",  "relatorio-"};
 
-constexpr std::string_view TAGS[] = {"pt-BR", "en"};
-
 std::string_view texto_do_motor(std::string_view tag) {
   return TEXTOS_FTL.texto("/" + std::string(tag) + "/privacidade.ftl");
 }
@@ -100,7 +98,7 @@ std::vector<std::set<std::string>> chaves(const Padrao& p) {
 }
 
 TEST(Textos, FormaDosArquivos) {
-  for (std::string_view tag : TAGS) {
+  for (std::string_view tag : IDIOMAS) {
     SCOPED_TRACE(std::string(tag));
     const std::string_view t = texto_do_motor(tag);
     ASSERT_FALSE(t.empty());
@@ -138,7 +136,7 @@ TEST(Textos, FormaDosArquivos) {
 }
 
 TEST(Textos, CadaIdiomaMontaSeuPacoteSemErro) {
-  for (std::string_view tag : TAGS) {
+  for (std::string_view tag : IDIOMAS) {
     SCOPED_TRACE(std::string(tag));
     auto pacote = fluent::Pacote::criar(tag);
     ASSERT_TRUE(pacote.ok());
@@ -172,7 +170,7 @@ TEST(Textos, MesmosIdsNaMesmaOrdemComAsMesmasVariaveis) {
     EXPECT_EQ(variaveis(m.valor), esperadas) << m.id;
   }
 
-  for (std::string_view tag : TAGS) {
+  for (std::string_view tag : IDIOMAS) {
     SCOPED_TRACE(std::string(tag));
     const fluent::Recurso r = ler_motor(tag);
     ASSERT_EQ(r.mensagens.size(), padrao.mensagens.size());
@@ -184,7 +182,7 @@ TEST(Textos, MesmosIdsNaMesmaOrdemComAsMesmasVariaveis) {
 }
 
 TEST(Textos, SeletoresDeCadaIdioma) {
-  for (std::string_view tag : TAGS) {
+  for (std::string_view tag : IDIOMAS) {
     SCOPED_TRACE(std::string(tag));
     std::vector<std::set<std::string>> esperado;
     if (tag == "ar") esperado = {{"one", "two", "few", "*other"}};
@@ -202,7 +200,7 @@ TEST(Textos, SeletoresDeCadaIdioma) {
 TEST(Textos, MarcasDeIsolamentoSoNoArabeEEmVoltaDeCadaVariavel) {
   constexpr std::string_view ABRE = "\u2068";
   constexpr std::string_view FECHA = "\u2069";
-  for (std::string_view tag : TAGS) {
+  for (std::string_view tag : IDIOMAS) {
     SCOPED_TRACE(std::string(tag));
     const std::string_view t = texto_do_motor(tag);
     std::size_t marcas = 0;
@@ -240,6 +238,51 @@ TEST(Textos, PortuguesEInglesPalavraPorPalavra) {
   EXPECT_EQ(traduzir("en", "erro-copia-invalida", {{"mensagem", "x"}}), "the file isn't a Sorvanta copy (x)");
   EXPECT_EQ(traduzir("en", "prazo-uteis", {{"n", 1}}), "1 working day");
   EXPECT_EQ(traduzir("en", "prazo-meses", {{"n", 0}}), "0 months");
+}
+
+TEST(Textos, PluraisDoPrazoEmPortuguesArabeEJapones) {
+  const std::string I = "\u2068";
+  const std::string F = "\u2069";
+  struct Caso {
+    int n;
+    std::string pt_br, ar, ja;
+  };
+  const Caso casos[] = {
+      {0, "0 dias", I + "0" + F + " يومًا", "0 日"},
+      {1, "1 dia", "يوم واحد", "1 日"},
+      {2, "2 dias", "يومان", "2 日"},
+      {3, "3 dias", I + "3" + F + " أيام", "3 日"},
+      {10, "10 dias", I + "10" + F + " أيام", "10 日"},
+      {11, "11 dias", I + "11" + F + " يومًا", "11 日"},
+      {100, "100 dias", I + "100" + F + " يومًا", "100 日"},
+      {103, "103 dias", I + "103" + F + " أيام", "103 日"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(traduzir("pt-BR", "prazo-corridos", {{"n", c.n}}), c.pt_br) << c.n;
+    EXPECT_EQ(traduzir("ar", "prazo-corridos", {{"n", c.n}}), c.ar) << c.n;
+    EXPECT_EQ(traduzir("ja", "prazo-corridos", {{"n", c.n}}), c.ja) << c.n;
+  }
+  // Only the number 1 takes "[1]": 0 takes the default in every such language.
+  for (std::string_view tag : {"pt-PT", "es", "fr", "de", "it"})
+    EXPECT_NE(traduzir(tag, "prazo-meses", {{"n", 0}}), traduzir(tag, "prazo-meses", {{"n", 1}})) << tag;
+}
+
+TEST(Textos, CadaIdiomaFormataNoProprioIdiomaComAsMarcasSoNoArabe) {
+  EXPECT_EQ(traduzir("fr", "pais-de"), "Allemagne");
+  EXPECT_EQ(traduzir("de", "pais-de"), "Deutschland");
+  EXPECT_EQ(traduzir("ja", "pais-de"), "ドイツ");
+  EXPECT_EQ(traduzir("fr", "aviso-vence-logo", {{"empresa", "Acme"}, {"data", "3 mai 2026"}}),
+            "Acme\u00A0: le délai de réponse expire le 3 mai 2026.");
+  EXPECT_EQ(traduzir("ar", "aviso-vence-logo", {{"empresa", "Acme"}, {"data", "3 مايو 2026"}}),
+            "\u2068Acme\u2069: تنتهي مهلة الرد في \u20683 مايو 2026\u2069.");
+  for (std::string_view tag : IDIOMAS) {
+    for (const char* id : {"autoridade-br", "relatorio-rodape", "lei-lgpd-nota"}) {
+      const std::string texto = traduzir(tag, id);
+      EXPECT_FALSE(texto.empty());
+      EXPECT_TRUE(tag == "pt-BR" || texto != traduzir("pt-BR", id) || std::string_view(id) == "autoridade-br") << tag << " " << id;
+    }
+    EXPECT_NE(traduzir(tag, "autoridade-br").find("consumidor.gov.br"), std::string::npos) << tag;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "privacidade/arquivo_de_dados.hpp"
+
+using namespace privacidade;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ArquivoDeDados : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz_ = fs::temp_directory_path() / ("sorvanta-dados-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(raiz_);
+    fs::create_directories(raiz_);
+    pasta_ = raiz_ / "Kelbrin" / "Sorvanta";
+  }
+  void TearDown() override { fs::remove_all(raiz_); }
+
+  fs::path arquivo() const { return pasta_ / "dados.json"; }
+  fs::path copia() const { return pasta_ / "dados.json.bak"; }
+  fs::path temporario() const { return pasta_ / "dados.json.tmp"; }
+
+  static std::string ler(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  static void gravar(const fs::path& p, std::string_view bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> guardados() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(pasta_))
+      if (e.path().filename().string().find(".ilegivel-") != std::string::npos) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  static unsigned modo(const fs::path& p) {
+    struct stat st{};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+
+  fs::path raiz_;
+  fs::path pasta_;
+};
+
+Dados com(std::string nome) {
+  Dados d;
+  d.pessoas.push_back(Pessoa{"id-" + nome, nome, {}, {}, {}, {}, Pais::br});
+  return d;
+}
+
+}  // namespace
+
+TEST(CaminhosDoArquivo, ExtensaoTrocada) {
+  EXPECT_EQ(caminho_dos_dados("/a/b"), fs::path("/a/b/dados.json"));
+  EXPECT_EQ(caminho_temporario("/a/b/dados.json"), fs::path("/a/b/dados.json.tmp"));
+  EXPECT_EQ(caminho_da_copia("/a/b/dados.json"), fs::path("/a/b/dados.json.bak"));
+}
+
+TEST_F(ArquivoDeDados, PrimeiroESegundoSalvamento) {
+  auto c = carregar_dados(pasta_);
+  EXPECT_EQ(c.origem, OrigemDosDados::vazio);
+  EXPECT_FALSE(fs::exists(raiz_ / "Kelbrin"));  // loading creates nothing
+
+  ASSERT_TRUE(salvar_dados(com("Ana"), arquivo()));
+  EXPECT_EQ(modo(raiz_ / "Kelbrin"), 0700u);
+  EXPECT_EQ(modo(pasta_), 0700u);
+  EXPECT_EQ(modo(arquivo()), 0600u);
+  EXPECT_FALSE(fs::exists(copia()));
+  EXPECT_FALSE(fs::exists(temporario()));
+  const std::string primeiro = ler(arquivo());
+  EXPECT_EQ(primeiro, dados_para_json_indentado(com("Ana")));
+
+  ASSERT_TRUE(salvar_dados(com("Bia"), arquivo()));
+  EXPECT_EQ(ler(copia()), primeiro);
+  EXPECT_EQ(modo(copia()), 0600u);
+  EXPECT_EQ(carregar_dados(pasta_).dados, com("Bia"));
+
+  ASSERT_TRUE(salvar_dados(com("Bia"), arquivo()));
+  EXPECT_EQ(ler(copia()), ler(arquivo()));
+  EXPECT_TRUE(guardados().empty());
+}
+
+TEST_F(ArquivoDeDados, VaziosSao52Bytes) {
+  ASSERT_TRUE(salvar_dados(Dados{}, arquivo()));
+  EXPECT_EQ(fs::file_size(arquivo()), 52u);
+}
+
+TEST_F(ArquivoDeDados, QuandoOArquivoNaoCarrega) {
+  const std::string boa = dados_para_json_indentado(com("Copia"));
+  const std::pair<const char*, std::string> ruins[] = {
+      {"vazio", ""},
+      {"so espacos", " \n\t\r"},
+      {"marca de ordem", "\xEF\xBB\xBF{}"},
+      {"segundo objeto", "{}{}"},
+      {"virgula", "{},"},
+      {"nul", std::string("{}\0", 3)},
+      {"pessoas duas vezes", R"({"pessoas":[],"pessoas":[]})"},
+      {"pais desconhecido", R"({"pessoas":[{"nome":"A","pais":"xx"}]})"},
+      {"sem criado",
+       R"({"pedidos":[{"pessoa":"p","empresa":"E","lei":"lgpd","pais":"br","tipo":"acesso","idioma":"pt","estado":"enviado"}]})"},
+  };
+  for (const auto& [nome, bytes] : ruins) {
+    gravar(arquivo(), bytes);
+    gravar(copia(), boa);
+    auto c = carregar_dados(pasta_);
+    EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca) << nome;
+    EXPECT_TRUE(c.arquivo_ilegivel) << nome;
+    EXPECT_EQ(c.dados, com("Copia")) << nome;
+    EXPECT_EQ(ler(arquivo()), bytes) << nome;  // loading repairs nothing
+  }
+  const std::pair<const char*, std::string> bons[] = {
+      {"objeto vazio", "{}"},
+      {"lista vazia", " [] \n"},
+      {"sem marcas", R"({"pessoas":[],"pedidos":[]})"},
+      {"chave extra", R"({"extra":{"a":[1,{"b":null}]}})"},
+  };
+  for (const auto& [nome, bytes] : bons) {
+    gravar(arquivo(), bytes);
+    auto c = carregar_dados(pasta_);
+    EXPECT_EQ(c.origem, OrigemDosDados::arquivo) << nome;
+    EXPECT_EQ(c.dados, Dados{}) << nome;
+  }
+  ASSERT_TRUE(salvar_dados(Dados{}, arquivo()));
+  EXPECT_EQ(ler(arquivo()).find("extra"), std::string::npos);
+
+  fs::remove(arquivo());
+  gravar(copia(), "nao e json");
+  auto nada = carregar_dados(pasta_);
+  EXPECT_EQ(nada.origem, OrigemDosDados::vazio);
+  EXPECT_FALSE(nada.arquivo_ilegivel);
+  EXPECT_TRUE(nada.copia_ilegivel);
+  EXPECT_FALSE(fs::exists(arquivo()));
+}
+
+// An unreadable data file is kept, and never copied over a good backup copy.
+TEST_F(ArquivoDeDados, ArquivoIlegivelNuncaApagaACopia) {
+  const std::string estragado = R"({"pessoas":[{"nome":"Ana","pais":"br"},)";
+  const std::string boa = dados_para_json_indentado(com("Copia"));
+  gravar(arquivo(), estragado);
+  gravar(copia(), boa);
+  auto c = carregar_dados(pasta_);
+  ASSERT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
+
+  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  EXPECT_EQ(ler(copia()), boa);
+  ASSERT_EQ(guardados().size(), 1u);
+  EXPECT_EQ(ler(pasta_ / guardados()[0]), estragado);
+  EXPECT_EQ(modo(pasta_ / guardados()[0]), 0600u);
+
+  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
+  ASSERT_EQ(guardados().size(), 1u);
+  EXPECT_EQ(ler(pasta_ / guardados()[0]), estragado);
+  EXPECT_EQ(carregar_dados(pasta_).dados, com("Dois"));
+}
+
+TEST_F(ArquivoDeDados, AmbosIlegiveisSaoGuardados) {
+  gravar(arquivo(), "estragado 1");
+  gravar(copia(), "estragado 2");
+  auto c = carregar_dados(pasta_);
+  ASSERT_EQ(c.origem, OrigemDosDados::vazio);
+  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  auto g = guardados();
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].rfind("dados.json.bak.ilegivel-", 0), 0u) << g[0];
+  EXPECT_EQ(ler(pasta_ / g[0]), "estragado 2");
+  EXPECT_EQ(g[1].rfind("dados.json.ilegivel-", 0), 0u) << g[1];
+  EXPECT_EQ(ler(pasta_ / g[1]), "estragado 1");
+}
+
+TEST_F(ArquivoDeDados, RenomeacaoFalhaMantemOAnterior) {
+  ASSERT_TRUE(salvar_dados(com("Velho"), arquivo()));
+  fs::rename(arquivo(), pasta_ / "guardado");
+  fs::create_directory(arquivo());  // a folder where the data file should be
+  auto r = salvar_dados(com("Novo"), arquivo());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.erro(), ErroComando::disco("Is a directory (os error 21)"));
+  EXPECT_EQ(ler(temporario()), dados_para_json_indentado(com("Novo")));
+  EXPECT_TRUE(fs::is_directory(arquivo()));
+
+  fs::remove(arquivo());
+  fs::rename(pasta_ / "guardado", arquivo());
+  ASSERT_TRUE(salvar_dados(com("Outro"), arquivo()));
+  EXPECT_FALSE(fs::exists(temporario()));
+  EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Velho")));
+}
+
+TEST_F(ArquivoDeDados, PastaImpossivelEDesfazer) {
+  gravar(raiz_ / "Kelbrin", "um arquivo onde deveria haver uma pasta");
+  Dados vivo = com("Antes");
+  const Dados copia_de_seguranca = vivo;
+  vivo.pessoas.push_back(Pessoa{"x", "Depois", {}, {}, {}, {}, Pais::br});
+  auto r = salvar_dados(vivo, arquivo());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.erro(), ErroComando::disco("Not a directory (os error 20)"));
+  vivo = copia_de_seguranca;  // what every data-changing command does on failure
+  EXPECT_EQ(vivo, com("Antes"));
+  EXPECT_EQ(ler(raiz_ / "Kelbrin"), "um arquivo onde deveria haver uma pasta");
+
+  gravar(raiz_ / "outra", "x");
+  auto tmp_ocupado = salvar_dados(Dados{}, raiz_ / "outra" / "dados.json");
+  EXPECT_EQ(tmp_ocupado.erro(), ErroComando::disco("File exists (os error 17)"));
+}
+
+TEST_F(ArquivoDeDados, GravarArquivoPrivado) {
+  fs::create_directories(pasta_);
+  ASSERT_TRUE(gravar_arquivo(pasta_ / "copia.json", "abc"));
+  EXPECT_EQ(ler(pasta_ / "copia.json"), "abc");
+  EXPECT_EQ(modo(pasta_ / "copia.json"), 0600u);
+  EXPECT_EQ(gravar_arquivo(pasta_ / "nao" / "ha.json", "x").erro(),
+            ErroComando::disco("No such file or directory (os error 2)"));
+}

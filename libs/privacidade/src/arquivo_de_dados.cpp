@@ -25,6 +25,7 @@ struct Pendencias {
   bool arquivo_guardado = false;
   bool copia_ilegivel = false;
   bool copia_guardada = false;
+  bool copia_intocavel = false;  // could not be kept: never overwrite it in this run
 };
 
 std::mutex mutex_das_pendencias;
@@ -144,18 +145,24 @@ std::string carimbo_utc() {
   return buf;
 }
 
-// Keeps `arquivo` under a new name that nothing overwrites: a hard link when the
-// file system has them, else an exclusive byte copy. 0 or the errno.
-int guardar_ilegivel(const fs::path& arquivo) {
+// Keeps `arquivo` under a new name that nothing overwrites, owner-only. A hard link
+// serves a file that is only ever replaced by renaming (the data file); a file that
+// is rewritten in place (the backup copy) needs a copy of its own. 0 or the errno.
+int guardar_ilegivel(const fs::path& arquivo, bool pode_ligar) {
   const std::string base = arquivo.string() + ".ilegivel-" + carimbo_utc();
   for (int n = 1; n < 1000; ++n) {
     const std::string nome = n == 1 ? base : base + "-" + std::to_string(n);
-    if (::link(arquivo.c_str(), nome.c_str()) == 0) return 0;
-    int e = errno;
+    if (pode_ligar) {
+      if (::link(arquivo.c_str(), nome.c_str()) == 0) {
+        ::chmod(nome.c_str(), 0600);
+        return 0;
+      }
+      if (errno == EEXIST) continue;
+      if (errno == ENOENT) return 0;  // nothing left to keep
+    }
+    const int e = copiar_bytes(arquivo, nome, true, true);
     if (e == EEXIST) continue;
-    if (e == ENOENT) return 0;  // nothing left to keep
-    e = copiar_bytes(arquivo, nome, true, true);
-    if (e == EEXIST) continue;
+    if (e == ENOENT && !fs::exists(arquivo)) return 0;
     return e;
   }
   return EEXIST;
@@ -258,11 +265,11 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
 
   const fs::path copia = caminho_da_copia(arquivo);
   if (pendentes.copia_ilegivel && !pendentes.copia_guardada) {
-    if (int e = guardar_ilegivel(copia)) return Falha{erro_do_sistema(e)};
+    if (guardar_ilegivel(copia, false) != 0) pendentes.copia_intocavel = true;
     pendentes.copia_guardada = true;
   }
   if (pendentes.arquivo_ilegivel && !pendentes.arquivo_guardado) {
-    if (int e = guardar_ilegivel(arquivo)) {
+    if (int e = guardar_ilegivel(arquivo, true)) {
       trava.lock();
       pendencias_por_arquivo[chave] = pendentes;
       return Falha{erro_do_sistema(e)};
@@ -271,14 +278,16 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
   }
 
   struct stat st{};
-  if (!pendentes.arquivo_ilegivel && ::stat(arquivo.c_str(), &st) == 0) copiar_bytes(arquivo, copia, false, false);
+  if (!pendentes.arquivo_ilegivel && !pendentes.copia_intocavel && ::stat(arquivo.c_str(), &st) == 0)
+    copiar_bytes(arquivo, copia, false, false);
 
   const bool renomeou = ::rename(temporario.c_str(), arquivo.c_str()) == 0;
   const int erro_do_rename = errno;
   if (renomeou) pendentes.arquivo_ilegivel = false;
   if (tinha_pendencias) {
     trava.lock();
-    if (!pendentes.arquivo_ilegivel && (!pendentes.copia_ilegivel || pendentes.copia_guardada))
+    if (!pendentes.arquivo_ilegivel && !pendentes.copia_intocavel &&
+        (!pendentes.copia_ilegivel || pendentes.copia_guardada))
       pendencias_por_arquivo.erase(chave);
     else
       pendencias_por_arquivo[chave] = pendentes;

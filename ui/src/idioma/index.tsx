@@ -53,6 +53,11 @@ export function pacoteDoIdioma(tag: Tag): FluentBundle {
   return pacote;
 }
 
+/** The languages whose bundle has been built so far, in build order. */
+export function idiomasCarregados(): Tag[] {
+  return [...pacotes.keys()];
+}
+
 const PORTUGUES_DE_PORTUGAL = new Set(["pt", "ao", "mz", "cv", "gw", "st", "tl"]);
 const PRIMARIOS = new Set(["en", "es", "fr", "de", "it", "ja", "ar"]);
 

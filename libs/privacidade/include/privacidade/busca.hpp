@@ -19,7 +19,8 @@ std::string tirar_acentos(std::string_view texto);
 
 // The words of a name that can stand in an address path: pieces between single
 // spaces, each reduced to ASCII letters, digits and apostrophes, empty pieces
-// skipped. Produced lazily, one word per step of the iterator.
+// skipped. Produced lazily, one word per step of the iterator; the range only
+// views the text, which must outlive it.
 class PalavrasDoNome {
  public:
   class iterator {

@@ -1,0 +1,168 @@
+import { Download, HardDriveDownload, Plus, Upload } from 'lucide-react';
+import { useState } from 'react';
+import { Icone } from '../componentes';
+import { frase } from '../idioma';
+import { apagarPessoa, exportar, importar, normalizarErro, textoDoErro } from '../ponte';
+import type { DadosDoPais, Painel } from '../tipos';
+import { acimaDeTudo } from './comum';
+import { FormularioPessoa } from './FormularioPessoa';
+
+export interface PropsTelaPessoas {
+  painel: Painel;
+  paises: readonly DadosDoPais[];
+  pessoaId: string | null | undefined;
+  onEscolher: (id: string) => void;
+  onMudou: () => void;
+}
+
+type Confirmacao = 'apagar' | 'importar' | null;
+
+export function TelaPessoas({ painel, paises, pessoaId, onEscolher, onMudou }: PropsTelaPessoas) {
+  const [adicionando, setAdicionando] = useState(false);
+  const [confirmacao, setConfirmacao] = useState<Confirmacao>(null);
+  const [nota, setNota] = useState<string | null>(null);
+
+  const pessoas = painel.dados.pessoas;
+  const pessoa = pessoas.find((p) => p.id === pessoaId);
+
+  const salvarCopia = async () => {
+    try {
+      const caminho = await exportar();
+      if (typeof caminho === 'string') setNota(frase('pes-copia-salva', { caminho }));
+    } catch {
+      // A copy that could not be written leaves the screen as it was.
+    }
+  };
+
+  const confirmarApagar = async () => {
+    try {
+      await apagarPessoa(pessoa ? pessoa.id : '');
+    } catch {
+      return;
+    }
+    setConfirmacao(null);
+    onMudou();
+  };
+
+  const confirmarImportar = async () => {
+    try {
+      if (await importar()) setNota(frase('pes-copia-trazida'));
+    } catch (e) {
+      setNota(textoDoErro(normalizarErro(e)));
+    }
+    setConfirmacao(null);
+    onMudou();
+  };
+
+  let tela = null;
+  if (adicionando) {
+    tela = (
+      <FormularioPessoa
+        key="nova"
+        pessoa={null}
+        paises={paises}
+        painel={painel}
+        onSalvo={(nova) => {
+          setAdicionando(false);
+          onMudou();
+          onEscolher(nova.id);
+        }}
+      />
+    );
+  } else if (pessoa) {
+    tela = (
+      <FormularioPessoa
+        key={pessoa.id}
+        pessoa={pessoa}
+        paises={paises}
+        painel={painel}
+        onSalvo={() => onMudou()}
+        onApagar={() => setConfirmacao('apagar')}
+        extra={
+          <div className="pessoas-pe">
+            {pessoas.length > 1 && (
+              <div className="fchips">
+                {pessoas.map((p) => (
+                  <button
+                    key={p.id}
+                    type="button"
+                    className="fchip"
+                    aria-pressed={p.id === pessoa.id}
+                    onClick={() => onEscolher(p.id)}
+                  >
+                    {p.nome}
+                  </button>
+                ))}
+              </div>
+            )}
+            <div className="acoes">
+              <button type="button" className="btn btn-outline" onClick={() => setAdicionando(true)}>
+                <Icone i={Plus} />
+                {frase('pes-outra')}
+              </button>
+              <button type="button" className="btn btn-ghost" onClick={() => void salvarCopia()}>
+                <Icone i={Download} />
+                {frase('pes-salvar-copia')}
+              </button>
+              <button type="button" className="btn btn-ghost" onClick={() => setConfirmacao('importar')}>
+                <Icone i={Upload} />
+                {frase('pes-trazer-copia')}
+              </button>
+            </div>
+            {nota !== null && (
+              <p className="muted small">
+                <Icone i={HardDriveDownload} s={13} /> {nota}
+              </p>
+            )}
+          </div>
+        }
+      />
+    );
+  }
+
+  const apagar = confirmacao === 'apagar';
+
+  return (
+    <>
+      {tela}
+      {confirmacao &&
+        acimaDeTudo(
+        <div
+          className="modal on"
+          role="dialog"
+          aria-modal="true"
+          onClick={(e) => {
+            if (e.target === e.currentTarget) setConfirmacao(null);
+          }}
+        >
+          <div className="card pay estreito">
+            <div className="pay-b">
+              <h2 className="h3">
+                {apagar
+                  ? frase('pes-apagar-titulo', { nome: pessoa ? pessoa.nome : '' })
+                  : frase('pes-importar-titulo')}
+              </h2>
+              <p className="muted" style={{ marginTop: 6 }}>
+                {frase(apagar ? 'pes-apagar-texto' : 'pes-importar-texto')}
+              </p>
+            </div>
+            <div className="pay-f">
+              <div className="end">
+                <button type="button" className="btn btn-ghost" onClick={() => setConfirmacao(null)}>
+                  {frase('pes-cancelar')}
+                </button>
+                <button
+                  type="button"
+                  className="btn btn-primary"
+                  onClick={() => void (apagar ? confirmarApagar() : confirmarImportar())}
+                >
+                  {frase(apagar ? 'pes-apagar-botao' : 'pes-escolher-copia')}
+                </button>
+              </div>
+            </div>
+          </div>
+        </div>,
+        )}
+    </>
+  );
+}

@@ -1,22 +1,36 @@
 include_guard(GLOBAL)
 
-# sorvanta_embutir(<target> SIMBOLO <name> BASE <dir> [BROTLI] ARQUIVOS <files...>)
+# sorvanta_embutir(<target> SIMBOLO <name> BASE <dir> [BROTLI|CSP]
+#                  (ARQUIVOS <files...> | PASTA DEPENDS <files...>))
 # Generates a source that carries the files' bytes, keyed by their path below BASE
-# with a leading "/", and adds it to <target>. See tools/embutir.cpp for the layout.
+# with a leading "/", and adds it to <target>. PASTA takes every file below BASE at
+# build time (for build output whose names are not known in advance), redone when
+# DEPENDS changes. CSP stores each file's script-hash policy source instead of its
+# bytes. See tools/embutir.cpp for the layout.
 function(sorvanta_embutir alvo)
-  cmake_parse_arguments(E "BROTLI" "SIMBOLO;BASE" "ARQUIVOS" ${ARGN})
+  cmake_parse_arguments(E "BROTLI;CSP;PASTA" "SIMBOLO;BASE" "ARQUIVOS;DEPENDS" ${ARGN})
   set(saida "${CMAKE_CURRENT_BINARY_DIR}/embutido_${E_SIMBOLO}.cpp")
-  set(lista "${CMAKE_CURRENT_BINARY_DIR}/embutido_${E_SIMBOLO}.lista")
-  string(REPLACE ";" "\n" conteudo "${E_ARQUIVOS}")
-  file(GENERATE OUTPUT "${lista}" CONTENT "${conteudo}\n")
   set(flags "")
   if(E_BROTLI)
-    set(flags "--brotli")
+    list(APPEND flags "--brotli")
+  endif()
+  if(E_CSP)
+    list(APPEND flags "--csp")
+  endif()
+  if(E_PASTA)
+    set(origem --pasta)
+    set(dependencias ${E_DEPENDS})
+  else()
+    set(lista "${CMAKE_CURRENT_BINARY_DIR}/embutido_${E_SIMBOLO}.lista")
+    string(REPLACE ";" "\n" conteudo "${E_ARQUIVOS}")
+    file(GENERATE OUTPUT "${lista}" CONTENT "${conteudo}\n")
+    set(origem --lista "${lista}")
+    set(dependencias ${E_ARQUIVOS} "${lista}")
   endif()
   add_custom_command(
     OUTPUT "${saida}"
-    COMMAND embutir ${flags} --simbolo "${E_SIMBOLO}" --base "${E_BASE}" --lista "${lista}" --saida "${saida}"
-    DEPENDS embutir ${E_ARQUIVOS} "${lista}"
+    COMMAND embutir ${flags} --simbolo "${E_SIMBOLO}" --base "${E_BASE}" ${origem} --saida "${saida}"
+    DEPENDS embutir ${dependencias}
     COMMENT "Embedding ${E_SIMBOLO}"
     VERBATIM)
   target_sources(${alvo} PRIVATE "${saida}")

@@ -1,11 +1,15 @@
 // Build-time tool: turns a list of files into a C++ source holding their bytes,
 // so the program reads nothing from disk at run time.
 //
-//   embutir [--brotli] --simbolo NAME --base DIR --lista FILE --saida OUT.cpp
+//   embutir [--brotli | --csp] --simbolo NAME --base DIR (--lista FILE | --pasta) --saida OUT.cpp
 //
 // The source defines `const privacidade::TabelaEmbutida NAME` with one entry per
-// file, keyed by "/" + its path below DIR, sorted by key.
+// file, keyed by "/" + its path below DIR, sorted by key. --pasta takes every file
+// below DIR instead of a list, for folders whose names are known only once built.
+// --csp stores, instead of each file's bytes, the content-security-policy source
+// that allows it as a script: "'sha256-" + Base64 of its SHA-256 + "'".
 #include <brotli/encode.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +44,17 @@ std::string comprimir(const std::string& dados) {
   return saida;
 }
 
+std::string fonte_csp(const std::string& dados) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (!EVP_Digest(dados.data(), dados.size(), digest, &n, EVP_sha256(), nullptr))
+    throw std::runtime_error("sha256 failed");
+  std::string base64(4 * ((n + 2) / 3) + 1, '\0');
+  int escritos = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), digest, static_cast<int>(n));
+  base64.resize(static_cast<std::size_t>(escritos));
+  return "'sha256-" + base64 + "'";
+}
+
 struct Entrada {
   std::string chave;
   std::string dados;
@@ -49,7 +64,7 @@ struct Entrada {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool brotli = false;
+  bool brotli = false, csp = false, pasta = false;
   std::string simbolo, base, lista, saida;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -58,6 +73,8 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--brotli") brotli = true;
+    else if (a == "--csp") csp = true;
+    else if (a == "--pasta") pasta = true;
     else if (a == "--simbolo") simbolo = proximo();
     else if (a == "--base") base = proximo();
     else if (a == "--lista") lista = proximo();
@@ -65,13 +82,20 @@ int main(int argc, char** argv) {
     else { std::cerr << "embutir: unknown option " << a << "\n"; return 2; }
   }
   try {
+    std::vector<fs::path> arquivos;
+    if (pasta) {
+      for (const auto& e : fs::recursive_directory_iterator(base))
+        if (e.is_regular_file()) arquivos.push_back(e.path());
+    } else {
+      std::istringstream linhas(ler(lista));
+      for (std::string linha; std::getline(linhas, linha);)
+        if (!linha.empty()) arquivos.emplace_back(linha);
+    }
     std::vector<Entrada> entradas;
-    std::istringstream linhas(ler(lista));
-    for (std::string linha; std::getline(linhas, linha);) {
-      if (linha.empty()) continue;
-      fs::path p(linha);
+    for (const auto& p : arquivos) {
       std::string chave = "/" + fs::relative(p, base).generic_string();
       std::string dados = ler(p);
+      if (csp) dados = fonte_csp(dados);
       std::size_t original = dados.size();
       if (brotli) dados = comprimir(dados);
       entradas.push_back({chave, std::move(dados), original});
@@ -104,6 +128,8 @@ int main(int argc, char** argv) {
       << simbolo << "{arquivos, " << entradas.size() << "};\n}  // namespace privacidade\n";
 
     std::string texto = o.str();
+    // An unchanged table keeps its timestamp, so nothing recompiles for it.
+    if (fs::exists(saida) && ler(saida) == texto) return 0;
     std::ofstream out(saida, std::ios::binary | std::ios::trunc);
     out << texto;
     if (!out) throw std::runtime_error("cannot write " + saida);

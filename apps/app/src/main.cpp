@@ -1,6 +1,45 @@
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
-int main() {
-  std::fputs("Sorvanta: the window is not built yet.\n", stderr);
-  return 0;
+#include "comandos_provisorios.hpp"
+#include "contexto.hpp"
+#include "plataforma/janela.hpp"
+#include "privacidade/embutido.hpp"
+
+namespace privacidade {
+extern const TabelaEmbutida INTERFACE;
+}
+
+int main(int argc, char** argv) {
+  sorvanta::plataforma::OpcoesDaJanela opcoes;
+#ifdef SORVANTA_FERRAMENTAS_DEV
+  opcoes.ferramentas_de_desenvolvimento = true;
+#endif
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--automation") {
+      opcoes.automacao = true;
+    } else {
+      std::fprintf(stderr, "sorvanta: opção desconhecida: %s\nuso: sorvanta [--automation]\n", argv[i]);
+      return 2;
+    }
+  }
+
+  auto janela = sorvanta::plataforma::criar_janela_gtk(opcoes);
+  if (!janela) {
+    std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", janela.erro().c_str());
+    return 1;
+  }
+
+  sorvanta::plataforma::Gerenciador gerenciador = sorvanta::gerenciador_provisorio;
+
+  sorvanta::TabelaDeRecursos tabela{&privacidade::INTERFACE, sorvanta::plataforma::hashes_dos_scripts_injetados(),
+                                    {{"/index.html", {}}}};
+  auto contexto = sorvanta::contexto_em_thread(std::move(tabela), sorvanta::plataforma::carregar_icone_da_janela);
+  if (!contexto) {
+    std::fprintf(stderr, "%s\n", contexto.erro().mensagem.c_str());
+    return 101;
+  }
+  return (*janela)->executar(*contexto, std::move(gerenciador));
 }

@@ -207,6 +207,7 @@ GtkWidget* JanelaGtk::criar_view() {
 
   WebKitSettings* ajustes = webkit_settings_new();
   webkit_settings_set_enable_developer_extras(ajustes, opcoes_.ferramentas_de_desenvolvimento);
+  webkit_settings_set_enable_write_console_messages_to_stdout(ajustes, opcoes_.ferramentas_de_desenvolvimento);
   webkit_settings_set_javascript_can_open_windows_automatically(ajustes, FALSE);
   webkit_settings_set_allow_file_access_from_file_urls(ajustes, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(ajustes, FALSE);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
+#include <memory>
 #include <map>
 #include <mutex>
 
@@ -187,12 +189,19 @@ std::optional<Dados> ler_dados(const fs::path& arquivo) {
   if (!fd.valido()) return std::nullopt;
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0) return std::nullopt;
-  std::string bytes;
-  bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+  // Sized from the file and left uninitialised: a zero fill costs as much as the read.
+  std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  auto bytes = std::make_unique_for_overwrite<char[]>(capacidade + 1);
   std::size_t lidos = 0;
   for (;;) {
-    if (lidos == bytes.size()) bytes.resize(bytes.size() + 4096);
-    const ssize_t n = ::read(fd.get(), bytes.data() + lidos, bytes.size() - lidos);
+    if (lidos == capacidade + 1) {
+      // The file grew while being read.
+      auto maior = std::make_unique_for_overwrite<char[]>(2 * capacidade + 4096);
+      std::memcpy(maior.get(), bytes.get(), lidos);
+      bytes = std::move(maior);
+      capacidade = 2 * capacidade + 4095;
+    }
+    const ssize_t n = ::read(fd.get(), bytes.get() + lidos, capacidade + 1 - lidos);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -200,8 +209,7 @@ std::optional<Dados> ler_dados(const fs::path& arquivo) {
     if (n == 0) break;
     lidos += static_cast<std::size_t>(n);
   }
-  bytes.resize(lidos);
-  auto r = dados_de_json(bytes);
+  auto r = dados_de_json(std::string_view(bytes.get(), lidos));
   if (!r) return std::nullopt;
   return std::move(r).valor();
 }

@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "gerador_de_dados.hpp"
+#include "privacidade/arquivo_de_dados.hpp"
+#include "privacidade/registros_json.hpp"
+
+namespace {
+
+using namespace privacidade;
+namespace fs = std::filesystem;
+
+constexpr std::size_t PESSOAS = 1000;
+constexpr std::size_t PEDIDOS = 20000;
+constexpr std::size_t MARCAS = 50000;
+
+struct Ambiente {
+  Dados dados = sorvanta_bench::gerar_dados(PESSOAS, PEDIDOS, MARCAS);
+  std::string texto = dados_para_json_indentado(dados);
+  fs::path pasta = fs::temp_directory_path() / ("sorvanta-bench-" + std::to_string(::getpid()));
+  Ambiente() {
+    fs::create_directories(pasta);
+    std::ofstream(pasta / "dados.json", std::ios::binary) << texto;
+  }
+  ~Ambiente() { fs::remove_all(pasta); }
+};
+
+Ambiente& ambiente() {
+  static Ambiente a;
+  return a;
+}
+
+double segundos_por_volta(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  constexpr int voltas = 5;
+  for (int i = 0; i < voltas; ++i) f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() / voltas;
+}
+
+// Generating 19 MB of data takes a second: done once, before the first timing.
+const bool PREPARADO = (ambiente(), true);
+
+void BM_CarregarDados(benchmark::State& estado) {
+  auto& a = ambiente();
+  for (auto _ : estado) {
+    Carga c = carregar_dados(a.pasta);
+    benchmark::DoNotOptimize(c.dados.marcas.data());
+    if (c.origem != OrigemDosDados::arquivo) estado.SkipWithError("the data file did not load");
+  }
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * a.texto.size()));
+}
+BENCHMARK(BM_CarregarDados)->Unit(benchmark::kMillisecond);
+
+// Our reader against nlohmann-json on the same text, in the same run; the counter
+// `razao` is nlohmann's time over ours (above 1: ours is faster).
+void BM_LerTextoComparado(benchmark::State& estado) {
+  auto& a = ambiente();
+  for (auto _ : estado) {
+    auto r = dados_de_json(a.texto);
+    benchmark::DoNotOptimize(r.ok());
+  }
+  const double nosso = segundos_por_volta([&] {
+    auto r = dados_de_json(a.texto);
+    benchmark::DoNotOptimize(r.ok());
+  });
+  const double nlohmann_s = segundos_por_volta([&] {
+    auto j = nlohmann::json::parse(a.texto);
+    benchmark::DoNotOptimize(j.size());
+  });
+  estado.counters["nosso_ms"] = nosso * 1e3;
+  estado.counters["nlohmann_ms"] = nlohmann_s * 1e3;
+  estado.counters["razao"] = nlohmann_s / nosso;
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * a.texto.size()));
+}
+BENCHMARK(BM_LerTextoComparado)->Unit(benchmark::kMillisecond);
+
+void BM_EscreverIndentado(benchmark::State& estado) {
+  auto& a = ambiente();
+  for (auto _ : estado) {
+    std::string t = dados_para_json_indentado(a.dados);
+    benchmark::DoNotOptimize(t.data());
+  }
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * a.texto.size()));
+}
+BENCHMARK(BM_EscreverIndentado)->Unit(benchmark::kMillisecond);
+
+// The whole save: text, temporary file flushed to disk, backup copy, rename,
+// folder flushed.
+void BM_SalvarDados(benchmark::State& estado) {
+  auto& a = ambiente();
+  const fs::path arquivo = a.pasta / "salvar" / "dados.json";
+  for (auto _ : estado) {
+    auto r = salvar_dados(a.dados, arquivo);
+    if (!r) estado.SkipWithError("save failed");
+  }
+  estado.counters["bytes_do_arquivo"] = static_cast<double>(a.texto.size());
+}
+BENCHMARK(BM_SalvarDados)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -76,6 +76,8 @@ export function Aplicativo() {
 
   const recarregarPainel = useCallback(() => {
     lerPainel().then((resposta) => {
+      // A reply without data is treated like a failed read: the page keeps what it shows.
+      if (!resposta?.dados) return;
       setPainel(resposta);
       const pessoas = resposta.dados.pessoas;
       setPessoaId((atual) =>
@@ -89,7 +91,9 @@ export function Aplicativo() {
       definirIdioma(tag)
         .catch(nada)
         .then(() => {
-          lerPaises().then(setPaises, nada);
+          lerPaises().then((lista) => {
+            if (Array.isArray(lista)) setPaises(lista);
+          }, nada);
           recarregarPainel();
         });
     },

@@ -34,3 +34,39 @@ TEST(Estado, ArquivoDeDadosNaPasta) {
   Estado estado("/tmp/pasta", Dados{});
   EXPECT_EQ(estado.arquivo_de_dados(), "/tmp/pasta/dados.json");
 }
+
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+
+#include "inicio.hpp"
+#include "privacidade/idioma.hpp"
+
+TEST(IniciarEstado, IdiomaPastaEDados) {
+  namespace fs = std::filesystem;
+  auto raiz = fs::temp_directory_path() / ("sorvanta-inicio-" + std::to_string(getpid()));
+  fs::remove_all(raiz);
+  auto pasta = raiz / "cfg" / "Kelbrin" / "Sorvanta";
+  fs::create_directories(pasta);
+  // The data file does not load; the backup copy does.
+  std::ofstream(pasta / "dados.json") << "{\"pessoas\":";
+  std::ofstream(pasta / "dados.json.bak")
+      << R"({"pessoas":[{"id":"a","nome":"Ana","pais":"br"}]})";
+
+  std::map<std::string, std::string> env{{"XDG_CONFIG_HOME", (raiz / "cfg").string()}, {"SORVANTA_IDIOMA", " fr_CA "}};
+  auto estado = sorvanta::iniciar_estado([&](const char* n) -> std::optional<std::string> {
+    auto it = env.find(n);
+    return it == env.end() ? std::nullopt : std::optional(it->second);
+  });
+  EXPECT_EQ(privacidade::idioma_atual(), "fr");
+  EXPECT_EQ(estado->pasta(), pasta);
+  auto acesso = estado->travar();
+  ASSERT_TRUE(acesso.ok());
+  ASSERT_EQ(acesso->dados().pessoas.size(), 1u);
+  EXPECT_EQ(acesso->dados().pessoas[0].nome, "Ana");
+  // Start-up touches no file.
+  EXPECT_FALSE(fs::exists(pasta / "dados.json.tmp"));
+  privacidade::mudar_idioma("pt-BR");
+  fs::remove_all(raiz);
+}

@@ -1,5 +1,5 @@
 import { CircleCheck, Clipboard, Clock, LoaderCircle, Mail, Send, X } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { CaixaErro, CampoLista, ESTILO_GIRANDO, Icone } from '../componentes';
 import { frase } from '../idioma';
 import { abrirEmail, carta as pedirCarta, copiar, hoje, normalizarErro, salvarPedido } from '../ponte';
@@ -15,7 +15,7 @@ import type {
   SiteDaPessoa,
   TipoPedido,
 } from '../tipos';
-import { LINGUAS_CARTA, TIPOS_PEDIDO, marcaDe, nomeDoTipo } from './comum';
+import { LINGUAS_CARTA, TIPOS_PEDIDO, marcaDe, nomeDoTipo, useNaTela } from './comum';
 
 export interface InicioDaCarta {
   site: SiteDaPessoa | null | undefined;
@@ -60,14 +60,7 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
   const [erro, setErro] = useState<ErroPagina | null>(null);
   const [mensagem, setMensagem] = useState<string | null>(null);
   const [ocupado, setOcupado] = useState(false);
-  const aberto = useRef(true);
-
-  useEffect(() => {
-    aberto.current = true;
-    return () => {
-      aberto.current = false;
-    };
-  }, []);
+  const aberto = useNaTela();
 
   const registro = paises.find((p) => p.pais === pais) ?? info;
   const lei = registro.lei.lei;
@@ -101,7 +94,6 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
       },
     );
     // The letter is asked again only when one of its inputs changes.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [tipo, idioma, pais, lei, empresa, paginasJuntas, selecao]);
 
   const cartaPronta: Carta | null = cartaAtual ? { ...cartaAtual, corpo } : null;

@@ -1,9 +1,10 @@
 import { CircleCheck, Clipboard, Gavel, Mail, Send, X } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Icone } from '../componentes';
 import { frase } from '../idioma';
 import { abrirEmail, abrirLink, cobranca, copiar, hoje, salvarPedido } from '../ponte';
 import type { Carta, DadosDoPais, Pedido } from '../tipos';
+import { useNaTela } from './comum';
 
 export interface PropsDialogoCobranca {
   pedido: Pedido;
@@ -30,13 +31,7 @@ export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialog
     };
   }, [pedido.id]);
 
-  const aberto = useRef(true);
-  useEffect(() => {
-    aberto.current = true;
-    return () => {
-      aberto.current = false;
-    };
-  }, []);
+  const aberto = useNaTela();
 
   const copiarTexto = async () => {
     if (!carta) return;

@@ -1,9 +1,10 @@
 import { CircleCheck, Eye, LoaderCircle, ShieldCheck, TriangleAlert } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import { CaixaErro, ESTILO_GIRANDO, Icone } from '../componentes';
 import { frase } from '../idioma';
 import { conferirSenha, normalizarErro } from '../ponte';
 import type { ErroPagina, RespostaSenha } from '../tipos';
+import { useNaTela } from './comum';
 
 export function TelaSenha() {
   // The typed password lives only here, and only until the next check ends.
@@ -12,14 +13,7 @@ export function TelaSenha() {
   const [ocupado, setOcupado] = useState(false);
   const [resposta, setResposta] = useState<RespostaSenha | null>(null);
   const [erro, setErro] = useState<ErroPagina | null>(null);
-  const montada = useRef(true);
-
-  useEffect(() => {
-    montada.current = true;
-    return () => {
-      montada.current = false;
-    };
-  }, []);
+  const montada = useNaTela();
 
   const conferir = async () => {
     if (texto === '' || ocupado) return;

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useEffect, useRef, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { frase } from '../idioma';
 import type { Dia, EstadoPedido, EstadoSite, Marca, Pedido, TipoPedido } from '../tipos';
@@ -81,4 +81,17 @@ export function nomeParaArquivo(nome: string): string {
 export function acimaDeTudo(conteudo: ReactNode) {
   const raiz = document.querySelector('.app');
   return raiz ? createPortal(conteudo, raiz) : conteudo;
+}
+
+// Whether the component is still on screen: a reply that arrives after it is
+// gone (section left, dialog closed) is dropped instead of set on nothing.
+export function useNaTela() {
+  const naTela = useRef(true);
+  useEffect(() => {
+    naTela.current = true;
+    return () => {
+      naTela.current = false;
+    };
+  }, []);
+  return naTela;
 }

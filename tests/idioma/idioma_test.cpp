@@ -58,6 +58,16 @@ TEST(Idioma, IdsFeitosDosCodigos) {
   EXPECT_EQ(texto_do_prazo(TipoPrazo::corridos, -2), "-2 dias");
 }
 
+TEST(Idioma, TodoPaisCategoriaEPrazoTemTextoEmCadaIdioma) {
+  for (std::string_view tag : IDIOMAS) {
+    mudar_idioma(tag);
+    for (Pais p : todos<Pais>()) EXPECT_FALSE(nome_do_pais(p).starts_with("pais-")) << tag;
+    for (Categoria c : todos<Categoria>()) EXPECT_FALSE(nome_da_categoria(c).starts_with("categoria-")) << tag;
+    for (TipoPrazo t : todos<TipoPrazo>()) EXPECT_FALSE(texto_do_prazo(t, 5).starts_with("prazo-")) << tag;
+  }
+  mudar_idioma("pt-BR");
+}
+
 TEST(Idioma, MudarIdiomaValeParaTodasAsThreads) {
   EXPECT_EQ(mudar_idioma("  en_GB "), "en");
   EXPECT_EQ(idioma_atual(), "en");

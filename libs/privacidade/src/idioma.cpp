@@ -71,42 +71,6 @@ const fluent::Pacote* pacote_do_idioma(const Pacotes& todos, std::string_view ta
   return nullptr;
 }
 
-std::string_view codigo_pais(Pais p) {
-  switch (p) {
-    case Pais::br: return "br";
-    case Pais::pt: return "pt";
-    case Pais::es: return "es";
-    case Pais::fr: return "fr";
-    case Pais::de: return "de";
-    case Pais::it: return "it";
-    case Pais::ue: return "ue";
-    case Pais::uk: return "uk";
-    case Pais::us_ca: return "us-ca";
-    case Pais::us: return "us";
-    case Pais::ca: return "ca";
-    case Pais::jp: return "jp";
-    case Pais::ar: return "ar";
-    case Pais::mx: return "mx";
-    case Pais::co: return "co";
-    case Pais::outro: return "outro";
-  }
-  return "outro";
-}
-
-std::string_view codigo_categoria(Categoria c) {
-  switch (c) {
-    case Categoria::busca_pessoas: return "busca-pessoas";
-    case Categoria::corretor: return "corretor";
-    case Categoria::credito: return "credito";
-    case Categoria::telemarketing: return "telemarketing";
-    case Categoria::buscador: return "buscador";
-    case Categoria::registro_publico: return "registro-publico";
-    case Categoria::vazamentos: return "vazamentos";
-    case Categoria::conta: return "conta";
-  }
-  return "conta";
-}
-
 }  // namespace
 
 std::string_view escolher_idioma(std::string_view texto) {
@@ -162,15 +126,12 @@ std::string traduzir_com(std::string_view id, Argumentos args) { return traduzir
 
 bool tem_frase_padrao(std::string_view id) { return pacotes()[0]->mensagem(id) != nullptr; }
 
-std::string nome_do_pais(Pais p) { return traduzir_com("pais-" + std::string(codigo_pais(p))); }
+std::string nome_do_pais(Pais p) { return traduzir_com("pais-" + codigo_de_mensagem(p)); }
 
-std::string nome_da_categoria(Categoria c) { return traduzir_com("categoria-" + std::string(codigo_categoria(c))); }
+std::string nome_da_categoria(Categoria c) { return traduzir_com("categoria-" + codigo_de_mensagem(c)); }
 
 std::string texto_do_prazo(TipoPrazo tipo, std::int64_t dias) {
-  std::string_view id = "prazo-corridos";
-  if (tipo == TipoPrazo::uteis) id = "prazo-uteis";
-  if (tipo == TipoPrazo::meses) id = "prazo-meses";
-  return traduzir_com(id, {Argumento("n", dias)});
+  return traduzir_com("prazo-" + codigo_de_mensagem(tipo), {Argumento("n", dias)});
 }
 
 }  // namespace privacidade

@@ -1,5 +1,5 @@
 import { CircleCheck, Trash2 } from 'lucide-react';
-import { useState, type ReactNode } from 'react';
+import { useRef, useState, type ReactNode } from 'react';
 import { CaixaErro, CampoLista, Icone } from '../componentes';
 import { frase } from '../idioma';
 import { normalizarErro, salvarPessoa } from '../ponte';
@@ -36,7 +36,12 @@ export function FormularioPessoa({ pessoa, paises, painel, onSalvo, onApagar, ex
   const mudar = <K extends keyof Pessoa>(campo: K, valor: Pessoa[K]) =>
     setRegistro((r) => ({ ...r, [campo]: valor }));
 
+  // A double click on the save of a new person must not record the person twice.
+  const salvando = useRef(false);
+
   const salvar = async () => {
+    if (salvando.current) return;
+    salvando.current = true;
     setErro(null);
     try {
       const guardada = await salvarPessoa({
@@ -46,10 +51,14 @@ export function FormularioPessoa({ pessoa, paises, painel, onSalvo, onApagar, ex
         telefones: preenchidas(registro.telefones),
         enderecos: preenchidas(registro.enderecos),
       });
+      // Saving again from this form changes the stored person instead of adding another.
+      setRegistro((r) => ({ ...r, id: guardada.id }));
       setSalvo(true);
       onSalvo(guardada);
     } catch (e) {
       setErro(normalizarErro(e));
+    } finally {
+      salvando.current = false;
     }
   };
 

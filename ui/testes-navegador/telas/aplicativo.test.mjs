@@ -445,6 +445,23 @@ describe('inside the application, through the native bridge', () => {
     assert.deepEqual(problemas, []);
   });
 
+  test('people: a double click on saving a new person records one person', async () => {
+    const bruno = { ...ANA, id: 'b1', nome: 'Bruno', emails: [], telefones: [], enderecos: [] };
+    const { pagina, problemas } = await abrir({ salvar_pessoa: { ok: bruno, ms: 300 } });
+    await irPara(pagina, 'pessoas');
+    const tela = pagina.locator('.stage .screen');
+    await tela.getByRole('button', { name: 'Proteger outra pessoa' }).click();
+    await tela.locator('#nome').fill('Bruno');
+    await responder(pagina, 'painel', { ok: painelCom({ pessoas: [ANA, bruno] }) });
+    await limparChamadas(pagina);
+    await tela.getByRole('button', { name: 'Salvar e ver os sites' }).dblclick();
+    await ate(async () => assert.equal(await texto(tela.locator('h1')), 'Bruno'));
+    assert.deepEqual(await feitas(pagina), [
+      ['salvar_pessoa', { pessoa: { id: '', nome: 'Bruno', outros_nomes: [], emails: [], telefones: [], enderecos: [], pais: 'br' } }],
+    ]);
+    assert.deepEqual(problemas, []);
+  });
+
   test('password: sent unchanged, network and empty rejections, the field emptied every time', async () => {
     const { pagina, problemas } = await abrir({
       conferir_senha: [

@@ -64,7 +64,7 @@ export async function abrirAmbiente() {
 // A fake native bridge: records every (command, args) and answers from a
 // script of replies. Each entry of `respostas` is keyed by command name and is
 // either {ok: value}, {falha: value} (the call rejects with that value) or a
-// list of those, used in turn (the last one repeats).
+// list of those, used in turn (the last one repeats); `ms` delays the answer.
 export function ponteFalsa(respostas) {
   return {
     dados: respostas,
@@ -85,7 +85,8 @@ export function ponteFalsa(respostas) {
             r = r[Math.min(i, r.length - 1)];
           }
           if (r === undefined) return Promise.resolve(null);
-          return 'falha' in r ? Promise.reject(r.falha) : Promise.resolve(r.ok);
+          const resposta = () => ('falha' in r ? Promise.reject(r.falha) : Promise.resolve(r.ok));
+          return r.ms ? new Promise((ok) => setTimeout(ok, r.ms)).then(resposta) : resposta();
         },
       };
     },

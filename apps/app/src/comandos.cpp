@@ -461,6 +461,8 @@ const Entrada* achar(std::string_view nome) {
 
 }  // namespace
 
+bool comando_conhecido(std::string_view nome) { return achar(nome) != nullptr; }
+
 std::string comando_desconhecido(std::string_view nome) {
   std::string s;
   json::escrever_texto(s, std::string("Command ").append(nome).append(" not found"));

@@ -14,6 +14,9 @@ namespace sorvanta {
 // nineteen; the caller then rejects the call with `comando_desconhecido`.
 bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada);
 
+// Whether the name is one of the nineteen commands (exact, case-sensitive).
+bool comando_conhecido(std::string_view nome);
+
 // "Command <name> not found" as a JSON string.
 std::string comando_desconhecido(std::string_view nome);
 

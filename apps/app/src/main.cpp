@@ -2,8 +2,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "comandos_provisorios.hpp"
+#include "comandos.hpp"
 #include "contexto.hpp"
+#include "inicio.hpp"
 #include "plataforma/janela.hpp"
 #include "privacidade/embutido.hpp"
 
@@ -26,13 +27,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  auto estado = sorvanta::iniciar_estado();
+
   auto janela = sorvanta::plataforma::criar_janela_gtk(opcoes);
   if (!janela) {
     std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", janela.erro().c_str());
     return 1;
   }
 
-  sorvanta::plataforma::Gerenciador gerenciador = sorvanta::gerenciador_provisorio;
+  sorvanta::Despachante no_laco = (*janela)->despachante();
+  sorvanta::plataforma::Gerenciador gerenciador = [&estado, no_laco](sorvanta::Chamada chamada) {
+    if (!sorvanta::comando_conhecido(chamada.comando)) {
+      chamada.responder({false, sorvanta::comando_desconhecido(chamada.comando)});
+      return;
+    }
+    sorvanta::gerenciador_de_comandos(*estado, no_laco, std::move(chamada));
+  };
 
   sorvanta::TabelaDeRecursos tabela{&privacidade::INTERFACE, sorvanta::plataforma::hashes_dos_scripts_injetados(),
                                     {{"/index.html", {}}}};

@@ -351,10 +351,7 @@ TEST_F(ComServidor, ConselhoNoIdiomaDoFimDaTroca) {
   std::promise<void> chegou, liberar;
   auto liberado = liberar.get_future().share();
   teste::ServidorHttps srv(ca_, [&](const std::string&) {
-    return teste::Roteiro{.antes = [&, liberado] {
-      chegou.set_value();
-      liberado.wait();
-    }};
+    return teste::Roteiro{.antes = [&] { chegou.set_value(); }, .segurar = liberado};
   });
   auto f = std::async(std::launch::async, [&] { return privacidade::contar_vazamentos(SENHA, servico(srv.base())); });
   chegou.get_future().wait();

@@ -259,6 +259,14 @@ void ServidorHttps::atender(int fd) {
   }
   Roteiro r = e_->roteiro(pedido);
   if (r.antes) r.antes();
+  if (r.segurar.valid()) {
+    while (r.segurar.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+      if (!e_->esperar(std::chrono::milliseconds(0))) {
+        fim();
+        return;
+      }
+    }
+  }
   if (r.atraso.count() > 0 && !e_->esperar(r.atraso)) {
     fim();
     return;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,7 @@ struct Roteiro {
   std::chrono::milliseconds atraso{0};
   bool parar_no_meio = false;      // send the headers and part of the body, then go silent
   std::function<void()> antes;     // runs on the connection's thread before the reply
+  std::shared_future<void> segurar;  // when valid, the reply waits for it (or for the server to stop)
 };
 
 // One HTTPS server on 127.0.0.1 at a free port, answering each request by the

@@ -210,6 +210,7 @@ TEST_F(ArquivoDoRelatorio, NomesNovosSemNuncaSobrescrever) {
       {"Caio.tar.gz", {"Caio.tar.gz", "Caio.tar (2).gz"}},
       {".oculto", {".oculto.html", ".oculto (2).html"}},
       {"Davi.HTML", {"Davi.HTML", "Davi (2).HTML"}},
+      {"", {"relatorio.html", "relatorio (2).html"}},  // a folder: a default name inside it
   };
   for (const auto& c : casos)
     for (const char* nome : c.gravados) EXPECT_EQ(gravar(pasta / c.escolhido), pasta / nome) << c.escolhido;

@@ -70,6 +70,8 @@ TEST_F(ConferirSenha, ArgumentosInvalidosDaoOTextoSimplesSemConferir) {
   const std::string inicio = "\"invalid args `senha` for command `conferir_senha`: ";
   const Caso casos[] = {
       {"{}", inicio + "command conferir_senha missing required key senha\""},
+      {"", inicio + "command conferir_senha missing required key senha\""},
+      {"[]", inicio + "command conferir_senha missing required key senha\""},
       {R"({"outra":"x"})", inicio + "command conferir_senha missing required key senha\""},
       {R"({"senha":5})", inicio + "invalid type: integer `5`, expected a string\""},
       {R"({"senha":null})", inicio + "invalid type: null, expected a string\""},

@@ -6,6 +6,7 @@
 #include "contexto.hpp"
 #include "inicio.hpp"
 #include "plataforma/janela.hpp"
+#include "tarefas.hpp"
 #include "privacidade/embutido.hpp"
 
 namespace privacidade {
@@ -51,5 +52,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", contexto.erro().mensagem.c_str());
     return 101;
   }
-  return (*janela)->executar(*contexto, std::move(gerenciador));
+  int codigo = (*janela)->executar(*contexto, std::move(gerenciador));
+  // Checks still under way give up and are joined while the window they answer through still exists.
+  sorvanta::pool_bloqueante().encerrar();
+  return codigo;
 }

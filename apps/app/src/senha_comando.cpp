@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "argumentos.hpp"
 #include "privacidade/json.hpp"
 
 namespace sorvanta {
@@ -35,26 +36,17 @@ std::string como_texto_json(std::string_view s) {
   return saida;
 }
 
-std::string argumentos_invalidos(std::string_view motivo) {
-  std::string t = "invalid args `";
-  t.append(CHAVE).append("` for command `").append(COMANDO).append("`: ").append(motivo);
-  return como_texto_json(t);
-}
-
-// Copies `senha` out of the argument object; the reason when it cannot be read.
+// Copies `senha` out of the argument text; the plain rejection text when it cannot.
 std::optional<std::string> ler_senha(const std::string& argumentos, std::string& destino) {
-  auto arvore = json::ler_valor(argumentos);
-  if (!arvore.ok()) return arvore.erro();
-  const json::Valor* valor = arvore->membro(CHAVE);
-  if (!valor) {
-    std::string motivo = "command ";
-    return motivo.append(COMANDO).append(" missing required key ").append(CHAVE);
-  }
-  const std::string* texto = valor->como_texto();
-  if (!texto) return json::de_valor<std::string>(*valor).erro();
-  destino = *texto;
+  auto objeto = objeto_de_argumentos(COMANDO, argumentos);
+  if (!objeto) return objeto.erro();
+  auto lido = Argumentos(COMANDO, objeto.valor()).texto(CHAVE);
+  if (!lido) return lido.erro();
+  destino.swap(lido.valor());
+  privacidade::apagar_segredo(lido.valor());
   // The tree is ours and about to go; its copy of the password goes first.
-  privacidade::apagar_segredo(const_cast<std::string&>(*texto));
+  if (const std::string* na_arvore = objeto->membro(CHAVE)->como_texto())
+    privacidade::apagar_segredo(const_cast<std::string&>(*na_arvore));
   return std::nullopt;
 }
 
@@ -89,10 +81,10 @@ void conferir_senha(Chamada chamada, Despachante no_laco, Verificador verificar,
   Despachante laco = no_laco;
   auto tarefa = [c, laco = std::move(laco), verificar = std::move(verificar), &pool]() mutable {
     auto senha = std::make_shared<Segredo>();
-    auto motivo = ler_senha(c->argumentos, senha->texto);
+    auto recusa = ler_senha(c->argumentos, senha->texto);
     privacidade::apagar_segredo(c->argumentos);
-    if (motivo) {
-      responder_uma_vez(*c, {false, argumentos_invalidos(*motivo)});
+    if (recusa) {
+      responder_uma_vez(*c, {false, como_texto_json(*recusa)});
       return;
     }
     executar_e_aguardar<ResultadoComando<Vazamentos>>(

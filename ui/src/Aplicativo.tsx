@@ -1,25 +1,21 @@
-import { useCallback, useEffect, useState, type ComponentType } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { Languages, Moon, Sun, WifiOff } from "lucide-react";
 import { Icone } from "./componentes";
 import { IDIOMAS, aplicarIdioma, formatarDia, frase, idiomaInicial, type Tag } from "./idioma";
 import { definirIdioma, janela, painel as lerPainel, paises as lerPaises, sobre as lerSobre } from "./ponte";
 import { SECOES, type IdSecao } from "./secoes";
 import { guardarTema, sistemaEscuro, temaInicial, type Tema } from "./tema";
-import type { DadosDoPais, Painel, Pedido, Sobre, Site } from "./tipos";
+import { DialogoCarta, type InicioDaCarta } from "./telas/DialogoCarta";
+import { DialogoCobranca } from "./telas/DialogoCobranca";
+import { FormularioPessoa } from "./telas/FormularioPessoa";
+import { TelaDicas } from "./telas/TelaDicas";
+import { TelaInicio } from "./telas/TelaInicio";
+import { TelaPedidos } from "./telas/TelaPedidos";
+import { TelaPessoas } from "./telas/TelaPessoas";
+import { TelaSenha } from "./telas/TelaSenha";
+import { TelaSites } from "./telas/TelaSites";
+import type { DadosDoPais, Painel, Pedido, SiteDaPessoa, Sobre, TipoPedido } from "./tipos";
 import logo from "./logo.png";
-
-// The screens and dialogs live in their own modules; the frame mounts whatever
-// they export under the names below and keeps a plain stage for any not there.
-type Componente = ComponentType<Record<string, unknown>>;
-const MODULOS_DE_TELA = import.meta.glob(["./telas/**/*.tsx", "!./telas/**/*.test.tsx"], {
-  eager: true,
-}) as Record<string, Record<string, unknown>>;
-const TELAS: Record<string, Componente> = {};
-for (const modulo of Object.values(MODULOS_DE_TELA)) {
-  for (const [nome, valor] of Object.entries(modulo)) {
-    if (typeof valor === "function" && !(nome in TELAS)) TELAS[nome] = valor as Componente;
-  }
-}
 
 const VERSAO_PADRAO = "0.1.1";
 const CONFERIDO_PADRAO = "2026-10-29";
@@ -31,31 +27,6 @@ function diaDoTexto(texto: string): number {
 }
 
 const nada = () => {};
-
-export interface Inicial {
-  site: Site | null;
-  empresa: string;
-  tipo: string;
-}
-
-function TelaProvisoria({ titulo, sub }: { titulo: string; sub: string }) {
-  return (
-    <div className="screen active">
-      <div className="scroll">
-        <div className="wrap">
-          <p className="eyebrow">Sorvanta</p>
-          <h1>{frase(titulo)}</h1>
-          <p className="lead">{frase(sub)}</p>
-        </div>
-      </div>
-    </div>
-  );
-}
-
-function Tela({ nome, props, titulo, sub }: { nome: string; props: Record<string, unknown>; titulo: string; sub: string }) {
-  const C = TELAS[nome];
-  return C ? <C {...props} /> : <TelaProvisoria titulo={titulo} sub={sub} />;
-}
 
 export function Aplicativo() {
   const [tema, setTema] = useState<Tema | null>(temaInicial);
@@ -69,7 +40,7 @@ export function Aplicativo() {
   const [painel, setPainel] = useState<Painel | null>(null);
   const [paises, setPaises] = useState<DadosDoPais[]>([]);
   const [pessoaId, setPessoaId] = useState<string | null>(null);
-  const [inicial, setInicial] = useState<Inicial | null>(null);
+  const [inicial, setInicial] = useState<InicioDaCarta | null>(null);
   const [cobrar, setCobrar] = useState<Pedido | null>(null);
 
   const escuro = tema === "escuro" || (tema === null && sistemaEscuro());
@@ -119,7 +90,7 @@ export function Aplicativo() {
     lerDoNativo(tag);
   };
 
-  const abrirCarta = (site: Site | null = null, tipo = "exclusao") => {
+  const abrirCarta = (site: SiteDaPessoa | null = null, tipo: TipoPedido = "exclusao") => {
     setInicial({ site, empresa: site?.nome ?? "", tipo });
   };
 
@@ -136,63 +107,55 @@ export function Aplicativo() {
   const onCobrar = (p: Pedido) => setCobrar(p);
   const onNovo = () => abrirCarta();
 
-  const titulos = SECOES.find((s) => s.id === secao)!;
   let palco = null;
   if (painel && !pessoa && secao !== "dicas" && secao !== "senha") {
     palco = (
-      <Tela
+      <FormularioPessoa
         key="nova"
-        nome="FormularioPessoa"
-        titulo="pes-titulo-primeira"
-        sub="pes-lead"
-        props={{
-          pessoa: null,
-          paises,
-          painel,
-          onSalvo: (salva: { id: string }) => {
-            recarregarPainel();
-            setPessoaId(salva.id);
-            setSecao("sites");
-          },
+        pessoa={null}
+        paises={paises}
+        painel={painel}
+        onSalvo={(salva) => {
+          recarregarPainel();
+          setPessoaId(salva.id);
+          setSecao("sites");
         }}
       />
     );
   } else if (secao === "inicio") {
     if (painel && pessoa) {
-      palco = <Tela nome="TelaInicio" {...titulos} props={{ painel, pessoa, info, ir, onCobrar, onNovo }} />;
+      palco = <TelaInicio painel={painel} pessoa={pessoa} info={info} ir={ir} onCobrar={onCobrar} onNovo={onNovo} />;
     }
   } else if (secao === "sites") {
     if (pessoa) {
       palco = (
-        <Tela
-          nome="TelaSites"
-          {...titulos}
-          props={{ pessoa, painel, info, onMudou, onPedido: (site: Site | null) => abrirCarta(site) }}
-        />
+        <TelaSites pessoa={pessoa} painel={painel} info={info} onMudou={onMudou} onPedido={(site) => abrirCarta(site)} />
       );
     }
   } else if (secao === "pedidos") {
     if (painel && pessoa) {
-      palco = <Tela nome="TelaPedidos" {...titulos} props={{ painel, pessoa, info, onMudou, onNovo, onCobrar }} />;
+      palco = (
+        <TelaPedidos painel={painel} pessoa={pessoa} info={info} onMudou={onMudou} onNovo={onNovo} onCobrar={onCobrar} />
+      );
     }
   } else if (secao === "pessoas") {
     if (painel) {
       palco = (
-        <Tela
-          nome="TelaPessoas"
-          {...titulos}
-          props={{ painel, paises, pessoaId, onEscolher: (id: string) => setPessoaId(id), onMudou }}
+        <TelaPessoas
+          painel={painel}
+          paises={paises}
+          pessoaId={pessoaId}
+          onEscolher={(id: string) => setPessoaId(id)}
+          onMudou={onMudou}
         />
       );
     }
   } else if (secao === "senha") {
-    palco = <Tela nome="TelaSenha" {...titulos} props={{}} />;
+    palco = <TelaSenha />;
   } else {
-    palco = <Tela nome="TelaDicas" {...titulos} props={{}} />;
+    palco = <TelaDicas />;
   }
 
-  const DialogoCarta = TELAS.DialogoCarta;
-  const DialogoCobranca = TELAS.DialogoCobranca;
   const infoCobranca = cobrar ? (paises.find((p) => p.pais === cobrar.pais) ?? info) : null;
 
   return (
@@ -309,7 +272,7 @@ export function Aplicativo() {
           {palco}
         </main>
       </div>
-      {DialogoCarta && inicial && pessoa && info ? (
+      {inicial && pessoa && info ? (
         <DialogoCarta
           pessoa={pessoa}
           info={info}
@@ -324,7 +287,7 @@ export function Aplicativo() {
           }}
         />
       ) : null}
-      {DialogoCobranca && cobrar && pessoa ? (
+      {cobrar && pessoa ? (
         <DialogoCobranca
           pedido={cobrar}
           info={infoCobranca}

@@ -334,15 +334,33 @@ TEST_F(ComServidor, SenhaVaziaNaoConecta) {
 
 TEST_F(ComServidor, ProxyDoAmbienteEUsadoENoProxyVaiDireto) {
   teste::ServidorHttps srv(ca_, [](const std::string&) { return teste::Roteiro{.corpo = std::string(SUFIXO) + ":1"}; });
+  teste::ProxyConnect proxy, recusa(true);
+  const std::string tunel = "CONNECT 127.0.0.1:" + std::to_string(srv.porta()) + " HTTP/1.1";
+
+  // ALL_PROXY comes before HTTPS_PROXY, which libcurl alone would prefer.
   setenv("HTTPS_PROXY", ("http://127.0.0.1:" + std::to_string(teste::porta_fechada())).c_str(), 1);
+  setenv("ALL_PROXY", proxy.endereco().c_str(), 1);
   auto r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
+  ASSERT_TRUE(r.ok()) << mensagem_de(r.erro());
+  EXPECT_EQ(r->vezes, 1u);
+  EXPECT_EQ(proxy.pedidos(), std::vector<std::string>{tunel});
+  EXPECT_EQ(srv.pedidos().size(), 1u);
+
+  setenv("ALL_PROXY", recusa.endereco().c_str(), 1);
+  r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
   ASSERT_FALSE(r.ok());
-  EXPECT_TRUE(srv.pedidos().empty());
+  EXPECT_TRUE(mensagem_de(r.erro()).starts_with("CONNECT proxy failed: ")) << mensagem_de(r.erro());
+  EXPECT_EQ(srv.pedidos().size(), 1u);
+
+  unsetenv("ALL_PROXY");
+  r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
+  ASSERT_FALSE(r.ok()) << "HTTPS_PROXY points at a closed port";
+  EXPECT_EQ(mensagem_de(r.erro()), "io: Connection refused");
 
   setenv("NO_PROXY", "127.0.0.1", 1);
   r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
   ASSERT_TRUE(r.ok()) << mensagem_de(r.erro());
-  EXPECT_EQ(r->vezes, 1u);
+  EXPECT_EQ(srv.pedidos().size(), 2u);
 }
 
 TEST_F(ComServidor, ConselhoNoIdiomaDoFimDaTroca) {

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <cstdio>
 #include <condition_variable>
 #include <stdexcept>
 #include <csignal>
@@ -287,6 +288,90 @@ void ServidorHttps::atender(int fd) {
   }
   if (r.parar_no_meio) e_->esperar(std::chrono::minutes(5));
   fim();
+}
+
+struct ProxyConnect::Estado {
+  int fd = -1;
+  std::thread aceitador;
+  mutable std::mutex m;
+  std::atomic<bool> parar{false};
+  std::vector<std::thread> atendentes;
+  std::vector<std::string> pedidos;
+};
+
+ProxyConnect::ProxyConnect(bool recusar) : e_(std::make_unique<Estado>()), recusar_(recusar) {
+  std::signal(SIGPIPE, SIG_IGN);
+  e_->fd = ouvir(porta_);
+  e_->aceitador = std::thread([this] { aceitar(); });
+}
+
+ProxyConnect::~ProxyConnect() {
+  e_->parar = true;
+  e_->aceitador.join();
+  for (auto& t : e_->atendentes) t.join();
+  ::close(e_->fd);
+}
+
+std::vector<std::string> ProxyConnect::pedidos() const {
+  std::lock_guard l(e_->m);
+  return e_->pedidos;
+}
+
+void ProxyConnect::aceitar() {
+  while (!e_->parar) {
+    pollfd p{e_->fd, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    int c = ::accept4(e_->fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (c < 0) continue;
+    std::lock_guard l(e_->m);
+    e_->atendentes.emplace_back([this, c] { atender(c); });
+  }
+}
+
+void ProxyConnect::atender(int fd) {
+  std::string pedido;
+  char buf[16384];
+  while (pedido.find("\r\n\r\n") == std::string::npos && pedido.size() < 65536) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0) break;
+    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    pedido.append(buf, static_cast<std::size_t>(n));
+  }
+  std::string linha = pedido.substr(0, pedido.find("\r\n"));
+  {
+    std::lock_guard l(e_->m);
+    e_->pedidos.push_back(linha);
+  }
+  int destino = -1;
+  unsigned porta = 0;
+  if (!recusar_ && std::sscanf(linha.c_str(), "CONNECT 127.0.0.1:%u HTTP/1.1", &porta) == 1) {
+    destino = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(porta));
+    if (::connect(destino, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      ::close(destino);
+      destino = -1;
+    }
+  }
+  const std::string resposta =
+      destino < 0 ? "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n" : "HTTP/1.1 200 Connection established\r\n\r\n";
+  ::send(fd, resposta.data(), resposta.size(), MSG_NOSIGNAL);
+  while (destino >= 0 && !e_->parar) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {destino, POLLIN, 0}};
+    if (::poll(p, 2, 20) < 0) break;
+    bool fim = false;
+    for (int i = 0; i < 2 && !fim; ++i) {
+      if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      ssize_t n = ::recv(p[i].fd, buf, sizeof buf, 0);
+      if (n <= 0 || ::send(p[1 - i].fd, buf, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) fim = true;
+    }
+    if (fim) break;
+  }
+  if (destino >= 0) ::close(destino);
+  ::close(fd);
 }
 
 std::uint16_t porta_fechada() {

@@ -71,6 +71,26 @@ class ServidorHttps {
   std::uint16_t porta_ = 0;
 };
 
+// An HTTP proxy on 127.0.0.1 that tunnels CONNECT requests to the address they
+// name, or refuses every one with 403. Records each CONNECT request line.
+class ProxyConnect {
+ public:
+  explicit ProxyConnect(bool recusar = false);
+  ~ProxyConnect();
+  std::uint16_t porta() const { return porta_; }
+  std::string endereco() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+  std::vector<std::string> pedidos() const;
+
+ private:
+  void aceitar();
+  void atender(int fd);
+
+  struct Estado;
+  std::unique_ptr<Estado> e_;
+  std::uint16_t porta_ = 0;
+  bool recusar_ = false;
+};
+
 // A port on 127.0.0.1 on which nothing listens.
 std::uint16_t porta_fechada();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -304,6 +305,28 @@ TEST_F(ComServidor, FalhasDeConexaoEConfianca) {
   EXPECT_TRUE(confiavel.pedidos().empty());
   EXPECT_TRUE(so_localhost.pedidos().empty());
   EXPECT_TRUE(outra_raiz.pedidos().empty());
+}
+
+TEST_F(ComServidor, AmbienteNaoAcrescentaRaizes) {
+  teste::ServidorHttps srv(ca_, [](const std::string&) { return teste::Roteiro{}; });
+  const std::string arquivo = ::testing::TempDir() + "raiz_de_teste.pem";
+  {
+    std::FILE* f = std::fopen(arquivo.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(ca_.pem().data(), 1, ca_.pem().size(), f);
+    std::fclose(f);
+  }
+  for (const char* v : {"SSL_CERT_FILE", "CURL_CA_BUNDLE"}) setenv(v, arquivo.c_str(), 1);
+  setenv("SSL_CERT_DIR", ::testing::TempDir().c_str(), 1);
+  teste::Autoridade outra("Unrelated Root");
+  auto s = servico(srv.base());
+  s.raizes_pem = outra.pem();
+  auto r = privacidade::contar_vazamentos(SENHA, s);
+  for (const char* v : {"SSL_CERT_FILE", "CURL_CA_BUNDLE", "SSL_CERT_DIR"}) unsetenv(v);
+  std::remove(arquivo.c_str());
+  ASSERT_FALSE(r.ok()) << "a root named by the environment was trusted";
+  EXPECT_THAT(mensagem_de(r.erro()), HasSubstr("SSL"));
+  EXPECT_TRUE(srv.pedidos().empty());
 }
 
 TEST_F(ComServidor, PrazosTerminamComoRede) {

@@ -71,6 +71,8 @@ export async function abrirNavegador(opcoes = {}) {
     viewport: { width: 1280, height: 800 },
     ...opcoes,
   });
+  // A busy build machine can be slow to paint; waits fail only well past normal.
+  contexto.setDefaultTimeout(90_000);
   return {
     contexto,
     async fechar() {

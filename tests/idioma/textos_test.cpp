@@ -240,6 +240,282 @@ TEST(Textos, PortuguesEInglesPalavraPorPalavra) {
   EXPECT_EQ(traduzir("en", "prazo-meses", {{"n", 0}}), "0 months");
 }
 
+// Every Brazilian Portuguese and English engine text, character for character.
+// Each variable is given its own placeable as text, so a text reads back as written.
+TEST(Textos, TodasAsMensagensEmPortuguesDoBrasilEEmIngles) {
+  struct Caso {
+    const char* id;
+    const char* pt_br;
+    const char* en;
+  };
+  const Caso casos[] = {
+      {"pais-br", "Brasil", "Brazil"},
+      {"pais-pt", "Portugal", "Portugal"},
+      {"pais-es", "Espanha", "Spain"},
+      {"pais-fr", "França", "France"},
+      {"pais-de", "Alemanha", "Germany"},
+      {"pais-it", "Itália", "Italy"},
+      {"pais-ue", "Outro país da União Europeia", "Another European Union country"},
+      {"pais-uk", "Reino Unido", "United Kingdom"},
+      {"pais-us-ca", "Estados Unidos (Califórnia)", "United States (California)"},
+      {"pais-us", "Estados Unidos (outros estados)", "United States (other states)"},
+      {"pais-ca", "Canadá", "Canada"},
+      {"pais-jp", "Japão", "Japan"},
+      {"pais-ar", "Argentina", "Argentina"},
+      {"pais-mx", "México", "Mexico"},
+      {"pais-co", "Colômbia", "Colombia"},
+      {"pais-outro", "Outro país", "Another country"},
+      {"autoridade-pt",
+       "CNPD, a Comissão Nacional de Proteção de Dados",
+       "CNPD, Portugal's National Data Protection Commission"},
+      {"autoridade-es", "AEPD, a Agencia Española de Protección de Datos", "AEPD, the Spanish Data Protection Agency"},
+      {"autoridade-fr",
+       "CNIL, a Commission nationale de l'informatique et des libertés",
+       "CNIL, the Commission nationale de l'informatique et des libertés"},
+      {"autoridade-de",
+       "a autoridade de proteção de dados do seu estado (ou o BfDI, a autoridade federal)",
+       "your state's data protection authority (or the BfDI, the federal authority)"},
+      {"autoridade-it", "Garante per la protezione dei dati personali", "Garante per la protezione dei dati personali"},
+      {"autoridade-ue",
+       "a autoridade de proteção de dados do seu país (lista no site do Comitê Europeu de Proteção de "
+       "Dados)",
+       "your country's data protection authority (listed on the European Data Protection Board website)"},
+      {"autoridade-uk", "ICO, o Information Commissioner's Office", "ICO, the Information Commissioner's Office"},
+      {"autoridade-us-ca",
+       "CPPA, a California Privacy Protection Agency",
+       "CPPA, the California Privacy Protection Agency"},
+      {"autoridade-us", "a procuradoria-geral (Attorney General) do seu estado", "your state's Attorney General"},
+      {"autoridade-ca",
+       "OPC, o Office of the Privacy Commissioner of Canada (no Quebec, a Commission d'accès à "
+       "l'information)",
+       "OPC, the Office of the Privacy Commissioner of Canada (in Quebec, the Commission d'accès à "
+       "l'information)"},
+      {"autoridade-jp",
+       "PPC, a Comissão de Proteção de Informações Pessoais (個人情報保護委員会)",
+       "PPC, the Personal Information Protection Commission (個人情報保護委員会)"},
+      {"autoridade-ar",
+       "AAIP, a Agencia de Acceso a la Información Pública",
+       "AAIP, the Agencia de Acceso a la Información Pública"},
+      {"autoridade-mx",
+       "a Secretaría Anticorrupción y Buen Gobierno (que assumiu as funções do antigo INAI)",
+       "the Secretaría Anticorrupción y Buen Gobierno (which took over the duties of the former INAI)"},
+      {"autoridade-co",
+       "SIC, a Superintendencia de Industria y Comercio",
+       "SIC, the Superintendencia de Industria y Comercio"},
+      {"autoridade-outro",
+       "a autoridade de proteção de dados ou de defesa do consumidor do seu país",
+       "your country's data protection or consumer protection authority"},
+      {"lei-lgpd-nome",
+       "Lei Geral de Proteção de Dados (Lei nº 13.709/2018)",
+       "Brazilian General Data Protection Law (Law No. 13,709/2018)"},
+      {"lei-lgpd-nota",
+       "A LGPD fixa 15 dias para a resposta completa a um pedido de acesso (art. 19, II). Para apagar "
+       "ou parar de usar, pede resposta imediata ou a explicação do motivo (art. 18, § 4º); o app usa "
+       "os mesmos 15 dias para lembrar você de cobrar. Pedir é grátis (art. 18, § 5º). Dados que a "
+       "empresa é obrigada a guardar por lei podem ficar, mas ela tem de dizer quais.",
+       "The LGPD sets 15 days for a full answer to an access request (Art. 19, II). For deletion or "
+       "stopping use, it requires an immediate answer or an explanation of the reason (Art. 18, § 4); "
+       "the app uses the same 15 days to remind you to follow up. Asking is free (Art. 18, § 5). Data "
+       "the company is legally required to keep may stay, but it has to say which."},
+      {"lei-gdpr-nome",
+       "Regulamento Geral sobre a Proteção de Dados da União Europeia (RGPD/GDPR)",
+       "General Data Protection Regulation of the European Union (GDPR)"},
+      {"lei-gdpr-nota",
+       "A empresa tem 1 mês para responder (art. 12.3), prorrogável por mais 2 meses em casos "
+       "complexos, com aviso dentro do primeiro mês. O pedido é grátis. Para propaganda direta, a "
+       "oposição (art. 21.3) não admite recusa.",
+       "The company has 1 month to answer (Art. 12(3)), extendable by 2 more months in complex cases, "
+       "with notice within the first month. The request is free. For direct marketing, an objection "
+       "(Art. 21(3)) cannot be refused."},
+      {"lei-uk-gdpr-nome",
+       "UK GDPR e Data Protection Act 2018 (Reino Unido)",
+       "UK GDPR and Data Protection Act 2018 (United Kingdom)"},
+      {"lei-uk-gdpr-nota",
+       "Mesmas regras do GDPR: 1 mês para responder, prorrogável por mais 2 em casos complexos. O "
+       "pedido é grátis.",
+       "Same rules as the GDPR: 1 month to answer, extendable by 2 more in complex cases. The request "
+       "is free."},
+      {"lei-ccpa-nome",
+       "California Consumer Privacy Act, alterada pela CPRA",
+       "California Consumer Privacy Act, as amended by the CPRA"},
+      {"lei-ccpa-nota",
+       "45 dias para apagar ou informar, prorrogáveis uma vez por mais 45 com aviso; o pedido para não "
+       "vender ou compartilhar deve ser atendido em até 15 dias úteis. Corretores de dados registrados "
+       "também atendem pela plataforma DROP do governo da Califórnia, que manda um único pedido para "
+       "todos.",
+       "45 days to delete or disclose, extendable once by another 45 with notice; a request not to "
+       "sell or share must be honoured within 15 business days. Registered data brokers also respond "
+       "through the California government's DROP platform, which sends a single request to all of them."},
+      {"lei-eua-sigla", "Leis estaduais dos EUA", "US state laws"},
+      {"lei-eua-nome",
+       "Leis de privacidade dos estados americanos e políticas de remoção dos próprios sites",
+       "US state privacy laws and the sites' own removal policies"},
+      {"lei-eua-nota",
+       "Fora da Califórnia, vários estados (como Virgínia, Colorado, Connecticut e Texas) dão o "
+       "direito de apagar e de não ter os dados vendidos, com 45 dias para responder. Mesmo onde não "
+       "há lei, os sites de busca de pessoas costumam ter um formulário de remoção para qualquer "
+       "pessoa.",
+       "Outside California, several states (such as Virginia, Colorado, Connecticut and Texas) give "
+       "the right to delete and to opt out of the sale of data, with 45 days to answer. Even where "
+       "there is no law, people-search sites usually have a removal form for anyone."},
+      {"lei-pipeda-nome",
+       "Personal Information Protection and Electronic Documents Act (Canadá)",
+       "Personal Information Protection and Electronic Documents Act (Canada)"},
+      {"lei-pipeda-nota",
+       "30 dias para responder a um pedido de acesso. A PIPEDA permite retirar o consentimento e pedir "
+       "a correção; no Quebec, a Lei 25 também dá o direito de apagar e de desindexar.",
+       "30 days to answer an access request. PIPEDA lets you withdraw consent and ask for correction; "
+       "in Quebec, Law 25 also gives the right to deletion and de-indexing."},
+      {"lei-appi-nome",
+       "Lei de Proteção de Informações Pessoais do Japão (個人情報保護法)",
+       "Act on the Protection of Personal Information of Japan (個人情報保護法)"},
+      {"lei-appi-nota",
+       "A lei pede resposta sem demora, sem número de dias; o app usa 14 dias como referência para "
+       "cobrar. Empresas que repassam listas de pessoas (名簿業者) são obrigadas a parar quando a pessoa "
+       "pede (opt-out) e estão registradas na PPC.",
+       "The law asks for an answer without delay, with no number of days; the app uses 14 days as a "
+       "reference for following up. Companies that pass on lists of people (名簿業者) must stop when the "
+       "person asks (opt-out) and are registered with the PPC."},
+      {"lei-argentina-sigla", "Lei 25.326", "Law 25,326"},
+      {"lei-argentina-nome",
+       "Ley 25.326 de Protección de los Datos Personales (Argentina)",
+       "Personal Data Protection Law No. 25,326 (Argentina)"},
+      {"lei-argentina-nota",
+       "10 dias corridos para o acesso (art. 14) e 5 dias úteis para corrigir ou apagar (art. 16). O "
+       "pedido é grátis.",
+       "10 calendar days for access (Section 14) and 5 business days to correct or delete (Section "
+       "16). The request is free."},
+      {"lei-mexico-nome",
+       "Ley Federal de Protección de Datos Personales en Posesión de los Particulares (México)",
+       "Federal Law on the Protection of Personal Data Held by Private Parties (Mexico)"},
+      {"lei-mexico-nota",
+       "A empresa tem 20 dias para responder e mais 15 para cumprir o que aceitou (direitos ARCO: "
+       "acesso, retificação, cancelamento e oposição).",
+       "The company has 20 days to answer and 15 more to carry out what it accepted (ARCO rights: "
+       "access, rectification, cancellation and opposition)."},
+      {"lei-colombia-sigla", "Lei 1.581", "Law 1581"},
+      {"lei-colombia-nome",
+       "Ley 1581 de 2012 de Protección de Datos Personales (Colômbia)",
+       "Data Protection Law 1581 of 2012 (Colombia)"},
+      {"lei-colombia-nota",
+       "10 dias úteis para consultas (acesso, art. 14) e 15 dias úteis para reclamações, como apagar "
+       "ou corrigir (art. 15).",
+       "10 business days for queries (access, Art. 14) and 15 business days for claims, such as "
+       "deleting or correcting (Art. 15)."},
+      {"lei-generica-sigla", "Lei local", "Local law"},
+      {"lei-generica-nome", "A lei de proteção de dados do seu país", "Your country's data protection law"},
+      {"lei-generica-nota",
+       "Sem uma lei conhecida pelo app, a carta pede a remoção com base na política de privacidade do "
+       "site e na lei aplicável, e o app usa 30 dias como referência.",
+       "Without a law the app knows, the letter asks for removal based on the site's privacy policy "
+       "and the applicable law, and the app uses 30 days as a reference."},
+      {"tipo-exclusao", "Apagar meus dados", "Delete my data"},
+      {"tipo-acesso", "Saber quais dados têm sobre mim", "Find out what data they have on me"},
+      {"tipo-oposicao", "Parar de vender ou usar para propaganda", "Stop selling it or using it for advertising"},
+      {"categoria-busca-pessoas", "Busca de pessoas", "People search"},
+      {"categoria-corretor", "Venda de cadastros", "Data brokers"},
+      {"categoria-credito", "Birôs de crédito", "Credit bureaus"},
+      {"categoria-telemarketing", "Ligações e propaganda", "Calls and advertising"},
+      {"categoria-buscador", "Buscadores", "Search engines"},
+      {"categoria-registro-publico", "Processos e cadastros públicos", "Court cases and public records"},
+      {"categoria-vazamentos", "Vazamentos", "Data breaches"},
+      {"categoria-conta", "Contas no seu nome", "Accounts in your name"},
+      {"estado-site-a-conferir", "A conferir", "To check"},
+      {"estado-site-encontrado", "Meus dados estão lá", "My data is there"},
+      {"estado-site-nao-encontrado", "Não encontrei", "Not found"},
+      {"estado-site-pedido-feito", "Pedido feito", "Request made"},
+      {"estado-site-removido", "Removido", "Removed"},
+      {"estado-pedido-rascunho", "Rascunho (não enviado)", "Draft (not sent)"},
+      {"estado-pedido-enviado", "Enviado, aguardando resposta", "Sent, awaiting reply"},
+      {"estado-pedido-em-andamento", "Em andamento", "In progress"},
+      {"estado-pedido-atendido", "Atendido", "Fulfilled"},
+      {"estado-pedido-recusado", "Recusado", "Refused"},
+      {"aviso-prazo-vencido",
+       "{ $empresa }: o prazo terminou em { $data } sem solução. Mande a cobrança ou reclame na "
+       "autoridade.",
+       "{ $empresa }: the deadline ended on { $data } without a solution. Send a follow-up or complain "
+       "to the authority."},
+      {"aviso-vence-logo",
+       "{ $empresa }: o prazo de resposta termina em { $data }.",
+       "{ $empresa }: the deadline to answer ends on { $data }."},
+      {"aviso-reconferir",
+       "{ $site }: faz { $dias } dias que os dados saíram. Sites assim costumam publicar de novo; "
+       "confira.",
+       "{ $site }: it's been { $dias } days since the data came down. Sites like this often publish it "
+       "again; check."},
+      {"senha-conselho-limpa",
+       "Esta senha não aparece nos vazamentos conhecidos. Isso não quer dizer que ela é forte: use uma "
+       "senha longa, diferente em cada serviço, e a verificação em duas etapas.",
+       "This password doesn't appear in known breaches. That doesn't mean it's strong: use a long "
+       "password, different for each service, and two-step verification."},
+      {"senha-conselho-vazou",
+       "Esta senha já vazou e está nas listas que os golpistas testam primeiro. Troque-a em todos os "
+       "serviços em que você a usa, por uma senha diferente em cada um, e ative a verificação em duas "
+       "etapas.",
+       "This password has already leaked and is on the lists scammers try first. Change it on every "
+       "service where you use it, to a different password for each one, and turn on two-step "
+       "verification."},
+      {"erro-nao-e-relatorio", "não é um relatório: { $caminho }", "not a report: { $caminho }"},
+      {"erro-copia-invalida",
+       "o arquivo não é uma cópia do Sorvanta ({ $mensagem })",
+       "the file isn't a Sorvanta copy ({ $mensagem })"},
+      {"relatorio-titulo",
+       "Pedidos de privacidade · { $nome } · { $data }",
+       "Privacy requests · { $nome } · { $data }"},
+      {"relatorio-h1", "Pedidos sobre os dados pessoais de { $nome }", "Requests about the personal data of { $nome }"},
+      {"relatorio-gerado",
+       "{ $app } · gerado em { $data } · { $pais }",
+       "{ $app } · generated on { $data } · { $pais }"},
+      {"relatorio-lei",
+       "Lei aplicada: { $lei }. Autoridade: { $autoridade }.",
+       "Applicable law: { $lei }. Authority: { $autoridade }."},
+      {"relatorio-pedidos", "Pedidos", "Requests"},
+      {"relatorio-nenhum", "Nenhum pedido registrado.", "No requests recorded."},
+      {"relatorio-col-empresa", "Empresa", "Company"},
+      {"relatorio-col-pedido", "Pedido", "Request"},
+      {"relatorio-col-enviado", "Enviado em", "Sent on"},
+      {"relatorio-col-prazo", "Prazo", "Deadline"},
+      {"relatorio-col-situacao", "Situação", "Status"},
+      {"relatorio-col-protocolo", "Protocolo e notas", "Reference and notes"},
+      {"relatorio-vencido", "(vencido)", "(overdue)"},
+      {"relatorio-sites", "Sites conferidos", "Sites checked"},
+      {"relatorio-col-site", "Site", "Site"},
+      {"relatorio-col-data", "Data", "Date"},
+      {"relatorio-col-pagina", "Página", "Page"},
+      {"relatorio-rodape",
+       "Relatório gerado pela própria pessoa a partir das anotações dela no app. Guarde também as "
+       "cópias dos e-mails enviados e recebidos, que são a prova do pedido.",
+       "Report generated by the person themselves from their notes in the app. Also keep copies of the "
+       "emails sent and received, which are the proof of the request."},
+  };
+  for (const auto& c : casos) {
+    for (const auto& [tag, esperado] : {std::pair{"pt-BR", c.pt_br}, std::pair{"en", c.en}}) {
+      const std::string texto =
+          traduzir(tag, c.id,
+                   {{"empresa", "{ $empresa }"}, {"data", "{ $data }"}, {"site", "{ $site }"}, {"dias", "{ $dias }"},
+                    {"caminho", "{ $caminho }"}, {"mensagem", "{ $mensagem }"}, {"nome", "{ $nome }"},
+                    {"app", "{ $app }"}, {"pais", "{ $pais }"}, {"lei", "{ $lei }"}, {"autoridade", "{ $autoridade }"}});
+      EXPECT_EQ(texto, esperado) << tag << " " << c.id;
+    }
+  }
+
+  struct Prazo {
+    const char* id;
+    int n;
+    const char* pt_br;
+    const char* en;
+  };
+  const Prazo prazos[] = {
+      {"prazo-corridos", 1, "1 dia", "1 day"},          {"prazo-corridos", 7, "7 dias", "7 days"},
+      {"prazo-uteis", 1, "1 dia útil", "1 working day"}, {"prazo-uteis", 7, "7 dias úteis", "7 working days"},
+      {"prazo-meses", 1, "1 mês", "1 month"},          {"prazo-meses", 7, "7 meses", "7 months"},
+  };
+  for (const auto& c : prazos) {
+    EXPECT_EQ(traduzir("pt-BR", c.id, {{"n", c.n}}), c.pt_br) << c.id << " " << c.n;
+    EXPECT_EQ(traduzir("en", c.id, {{"n", c.n}}), c.en) << c.id << " " << c.n;
+  }
+}
+
 TEST(Textos, PluraisDoPrazoEmPortuguesArabeEJapones) {
   const std::string I = "\u2068";
   const std::string F = "\u2069";
@@ -256,6 +532,7 @@ TEST(Textos, PluraisDoPrazoEmPortuguesArabeEJapones) {
       {11, "11 dias", I + "11" + F + " يومًا", "11 日"},
       {100, "100 dias", I + "100" + F + " يومًا", "100 日"},
       {103, "103 dias", I + "103" + F + " أيام", "103 日"},
+      {111, "111 dias", I + "111" + F + " يومًا", "111 日"},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(traduzir("pt-BR", "prazo-corridos", {{"n", c.n}}), c.pt_br) << c.n;

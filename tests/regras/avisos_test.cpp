@@ -95,6 +95,12 @@ TEST_F(Avisos, TextosNoIdiomaAtualComEmpresaComoGuardada) {
   avisos = calcular_avisos(dados, hoje);
   ASSERT_EQ(avisos.size(), 2u);
   EXPECT_EQ(avisos[1].texto, "<b>R&D</b>: the deadline to answer ends on 01/22/2026.");
+
+  // The Arabic text isolates each value with the marks of its own message, and only those.
+  mudar_idioma("ar");
+  avisos = calcular_avisos(dados, hoje);
+  ASSERT_EQ(avisos.size(), 2u);
+  EXPECT_EQ(avisos[1].texto, "\u2068<b>R&D</b>\u2069: تنتهي مهلة الرد في \u206822/01/2026\u2069.");
 }
 
 TEST_F(Avisos, ReconferirSitesQueRepublicam) {

@@ -106,6 +106,35 @@ TEST_F(Leis, NomesENotasNoIdiomaAtual) {
   EXPECT_NE(dados_da_lei(Lei::gdpr).nota, traduzir("pt-BR", "lei-gdpr-nota"));
 }
 
+TEST_F(Leis, EmJaponesCadaLeiEAutoridadeTemTextoProprio) {
+  mudar_idioma("pt-BR");
+  std::vector<DadosDaLei> em_portugues;
+  for (const Lei lei : todos<Lei>()) em_portugues.push_back(dados_da_lei(lei));
+  std::vector<std::string> autoridades;
+  for (const Pais p : todos<Pais>()) autoridades.push_back(autoridade_do_pais(p).nome);
+
+  mudar_idioma("ja");
+  std::size_t i = 0;
+  for (const Lei lei : todos<Lei>()) {
+    const DadosDaLei d = dados_da_lei(lei);
+    const std::string id = "lei-" + codigo_de_mensagem(lei);
+    EXPECT_EQ(d.nome, traduzir("ja", id + "-nome"));
+    EXPECT_NE(d.nome, em_portugues[i].nome) << id;
+    EXPECT_NE(d.nota, em_portugues[i].nota) << id;
+    if (!tem_frase_padrao(id + "-sigla")) {
+      EXPECT_EQ(d.sigla, sigla_embutida(lei)) << id;
+    }
+    ++i;
+  }
+  EXPECT_EQ(dados_da_lei(Lei::lgpd).sigla, "LGPD");
+  EXPECT_EQ(dados_da_lei(Lei::argentina).sigla, traduzir("ja", "lei-argentina-sigla"));
+  i = 0;
+  for (const Pais p : todos<Pais>()) {
+    EXPECT_NE(autoridade_do_pais(p).nome, autoridades[i]) << codigo(p);
+    ++i;
+  }
+}
+
 TEST_F(Leis, Autoridades) {
   const Autoridade outro = autoridade_do_pais(Pais::outro);
   EXPECT_TRUE(outro.url.empty());

@@ -1,13 +1,8 @@
 #include "comandos.hpp"
 
-#include <sys/stat.h>
 #include <unicode/utf8.h>
-#include <unistd.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "argumentos.hpp"
 #include "privacidade/arquivo_de_dados.hpp"
@@ -24,18 +19,7 @@
 #include "privacidade/registros_json.hpp"
 #include "privacidade/regras_json.hpp"
 #include "privacidade/relatorio.hpp"
-#if __has_include("senha_comando.hpp")
 #include "senha_comando.hpp"
-#else
-namespace sorvanta {
-// Until the password check is built in, the call still gets its one answer.
-inline void conferir_senha(Chamada chamada, const Despachante& no_laco) {
-  no_laco([c = std::move(chamada)]() mutable {
-    c.responder({false, R"({"erro":"rede","mensagem":"password check not available in this build"})"});
-  });
-}
-}  // namespace sorvanta
-#endif
 #include "sistema.hpp"
 
 namespace sorvanta {
@@ -62,24 +46,6 @@ Resposta texto_json(std::string_view s) {
   std::string j;
   json::escrever_texto(j, s);
   return {true, std::move(j)};
-}
-
-// Paths reach the page as JSON strings: bytes that are not UTF-8 become U+FFFD.
-std::string utf8_valido(std::string_view s) {
-  std::string r;
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(s.size());
-  const auto* b = reinterpret_cast<const uint8_t*>(s.data());
-  while (i < n) {
-    int32_t inicio = i;
-    UChar32 c;
-    U8_NEXT(b, i, n, c);
-    if (c < 0)
-      r.append("\xEF\xBF\xBD");
-    else
-      r.append(s.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio)));
-  }
-  return r;
 }
 
 // Every data change follows one sequence: lock, keep a copy, change, save, and put
@@ -283,46 +249,22 @@ Resposta salvar_relatorio(Estado& estado, const std::string& pessoa, const std::
     return privacidade::gravar_relatorio(acesso->dados(), pessoa, fs::path(destino), privacidade::hoje());
   }();
   if (!r) return erro(r.erro());
-  return texto_json(utf8_valido(r.valor().string()));
-}
-
-// The copy goes to a temporary file beside the destination first, so a failed
-// export never leaves an earlier copy half overwritten.
-ResultadoComando<Nada> escrever_copia(const fs::path& destino, std::string_view bytes) {
-  fs::path temporario = destino;
-  temporario += ".sorvanta-tmp-" + std::to_string(getpid());
-  if (auto r = privacidade::gravar_arquivo(temporario, bytes); !r) {
-    std::error_code ec;
-    fs::remove(temporario, ec);
-    return r;
-  }
-  if (::rename(temporario.c_str(), destino.c_str()) != 0) {
-    int e = errno;
-    std::error_code ec;
-    fs::remove(temporario, ec);
-    return Falha{ErroComando::disco(privacidade::texto_do_sistema(e))};
-  }
-  return Nada{};
+  return texto_json(utf8_com_substituicao(r.valor().string()));
 }
 
 Resposta exportar(Estado& estado, const std::string& destino) {
   auto acesso = estado.travar();
   if (!acesso) return erro(acesso.erro());
-  auto r = escrever_copia(fs::path(destino), privacidade::dados_para_json_indentado(acesso->dados()));
-  return sem_valor(r);
+  // The copy replaces the destination as a whole: a failed export never leaves an
+  // earlier copy half overwritten.
+  return sem_valor(privacidade::substituir_arquivo(fs::path(destino),
+                                                   privacidade::dados_para_json_indentado(acesso->dados())));
 }
 
 Resposta importar(Estado& estado, const std::string& origem) {
-  std::string bytes;
-  {
-    std::ifstream in(origem, std::ios::binary);
-    if (!in) return erro(ErroComando::disco(privacidade::texto_do_sistema(errno ? errno : ENOENT)));
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return erro(ErroComando::disco(privacidade::texto_do_sistema(errno ? errno : EIO)));
-    bytes = std::move(s).str();
-  }
-  auto lidos = privacidade::dados_de_json(std::string_view(bytes));
+  auto bytes = privacidade::ler_arquivo(fs::path(origem));
+  if (!bytes) return erro(bytes.erro());
+  auto lidos = privacidade::dados_de_json(std::string_view(bytes.valor()));
   if (!lidos)
     return erro(ErroComando::disco(privacidade::traduzir_com("erro-copia-invalida", {{"mensagem", lidos.erro()}})));
   auto r = mudar_e_salvar<Nada>(estado, [&](Dados& dados) -> ResultadoComando<Nada> {
@@ -461,6 +403,24 @@ const Entrada* achar(std::string_view nome) {
 
 }  // namespace
 
+std::string utf8_com_substituicao(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  int32_t i = 0;
+  const auto n = static_cast<int32_t>(s.size());
+  const auto* b = reinterpret_cast<const uint8_t*>(s.data());
+  while (i < n) {
+    const int32_t inicio = i;
+    UChar32 c;
+    U8_NEXT(b, i, n, c);
+    if (c < 0)
+      r.append("\xEF\xBF\xBD");
+    else
+      r.append(s.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio)));
+  }
+  return r;
+}
+
 bool comando_conhecido(std::string_view nome) { return achar(nome) != nullptr; }
 
 std::string comando_desconhecido(std::string_view nome) {
@@ -477,10 +437,17 @@ bool endereco_permitido(std::string_view url) {
 }
 
 bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada) {
+  return gerenciador_de_comandos(estado, no_laco, std::move(chamada), [](Chamada c, Despachante laco) {
+    conferir_senha(std::move(c), std::move(laco));
+  });
+}
+
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada,
+                             const ConferenciaDeSenha& conferir) {
   const Entrada* entrada = achar(chamada.comando);
   if (!entrada) return false;
   if (!entrada->corpo) {
-    conferir_senha(std::move(chamada), no_laco);
+    conferir(std::move(chamada), no_laco);
     return true;
   }
   Resposta resposta;

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <map>
 #include <mutex>
+#include <random>
 
 #include "privacidade/json.hpp"
 #include "privacidade/registros_json.hpp"
@@ -306,6 +309,64 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
   // caller could undo.
   sincronizar_pasta(pasta);
   return Nada{};
+}
+
+ResultadoComando<std::string> ler_arquivo(const fs::path& caminho) {
+  Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valido()) return Falha{erro_do_sistema(errno)};
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
+  std::string bytes;
+  bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::size_t lidos = 0;
+  for (;;) {
+    if (lidos == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t n = ::read(fd.get(), bytes.data() + lidos, bytes.size() - lidos);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Falha{erro_do_sistema(errno)};
+    }
+    if (n == 0) break;
+    lidos += static_cast<std::size_t>(n);
+  }
+  bytes.resize(lidos);
+  return bytes;
+}
+
+ResultadoComando<Nada> substituir_arquivo(const fs::path& destino, std::string_view bytes) {
+  const fs::path pasta = destino.parent_path();
+  std::random_device aleatorio;
+  for (int tentativa = 0; tentativa < 16; ++tentativa) {
+    const std::uint64_t sorteio = (std::uint64_t{aleatorio()} << 32) ^ aleatorio();
+    char sufixo[17];
+    auto fim = std::to_chars(sufixo, sufixo + sizeof sufixo - 1, sorteio, 16).ptr;
+    fs::path temporario = destino;
+    temporario += ".sorvanta-tmp-" + std::string(sufixo, fim);
+
+    int fd;
+    do fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+      const int e = errno;
+      if (e == EEXIST) continue;
+      // A folder that takes no new file may still hold a destination that can be
+      // rewritten; that write then gives the answer, success or the system's error.
+      if (e == EACCES || e == EPERM || e == EROFS) return gravar_arquivo(destino, bytes);
+      return Falha{erro_do_sistema(e)};
+    }
+    Descritor arquivo(fd);
+    int e = escrever_tudo(arquivo.get(), bytes);
+    if (!e && ::fsync(arquivo.get()) != 0 && errno != EINVAL) e = errno;
+    if (!e) e = arquivo.fechar();
+    if (!e && ::rename(temporario.c_str(), destino.c_str()) != 0) e = errno;
+    if (e) {
+      ::unlink(temporario.c_str());
+      return Falha{erro_do_sistema(e)};
+    }
+    sincronizar_pasta(pasta);
+    return Nada{};
+  }
+  return Falha{erro_do_sistema(EEXIST)};
 }
 
 ResultadoComando<Nada> gravar_arquivo(const fs::path& caminho, std::string_view bytes) {

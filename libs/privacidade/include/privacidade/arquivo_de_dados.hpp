@@ -52,6 +52,16 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const std::filesystem::p
 // feeds, no line feed after the final brace.
 std::string dados_para_json_indentado(const Dados& dados);
 
+// The whole content of a file; `disco` with the system's text ("Is a directory
+// (os error 21)") when it cannot be opened or read.
+ResultadoComando<std::string> ler_arquivo(const std::filesystem::path& caminho);
+
+// Replaces the file at `destino` by `bytes` as a whole: a new owner-only file with an
+// unguessable name beside it is written, flushed and renamed over it, so a failure
+// never leaves the destination half written. When the folder takes no new file the
+// destination is rewritten in place. Fails only with `disco`.
+ResultadoComando<Nada> substituir_arquivo(const std::filesystem::path& destino, std::string_view bytes);
+
 // Writes `bytes` to `caminho`, creating it owner-only (an existing file keeps its
 // permissions), and flushes it to disk. For copy files and reports.
 ResultadoComando<Nada> gravar_arquivo(const std::filesystem::path& caminho, std::string_view bytes);

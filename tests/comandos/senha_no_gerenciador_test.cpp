@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+
+#include "comandos.hpp"
+#include "laco_falso.hpp"
+#include "privacidade/idioma.hpp"
+#include "senha_comando.hpp"
+#include "servidor_https.hpp"
+
+using privacidade::Dados;
+using sorvanta::Chamada;
+using sorvanta::Resposta;
+
+namespace {
+
+// Replies of one call, counted.
+struct Respostas {
+  std::vector<Resposta> lista;
+  Chamada chamada(std::string comando, std::string argumentos) {
+    return Chamada{std::move(comando), std::move(argumentos), [this](Resposta r) { lista.push_back(std::move(r)); }};
+  }
+};
+
+class SenhaNoGerenciador : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* v : {"ALL_PROXY", "all_proxy", "HTTPS_PROXY", "https_proxy", "HTTP_PROXY", "http_proxy"})
+      unsetenv(v);
+    privacidade::mudar_idioma("pt-BR");
+  }
+
+  bool chamar(Respostas& r, std::string comando, std::string argumentos,
+              const sorvanta::ConferenciaDeSenha* conferir = nullptr) {
+    if (conferir)
+      return sorvanta::gerenciador_de_comandos(estado_, laco_.despachante(), r.chamada(comando, argumentos), *conferir);
+    return sorvanta::gerenciador_de_comandos(estado_, laco_.despachante(), r.chamada(comando, argumentos));
+  }
+
+  // Drains the loop until the call has answered, then a little more for a second reply.
+  void esperar(Respostas& r) {
+    ASSERT_TRUE(laco_.rodar_ate([&] { return !r.lista.empty(); }));
+    while (laco_.rodar_um(std::chrono::milliseconds(50))) {
+    }
+    EXPECT_EQ(r.lista.size(), 1u) << "exactly one reply";
+  }
+
+  sorvanta::Estado estado_{std::filesystem::temp_directory_path() / "sorvanta-senha-no-gerenciador", Dados{}};
+  teste::Autoridade ca_;
+  teste::LacoFalso laco_;
+  sorvanta::PoolBloqueante pool_{2};
+};
+
+}  // namespace
+
+TEST_F(SenhaNoGerenciador, OProgramaEntregaAConferenciaEOLacoResponde) {
+  struct Caso {
+    std::string argumentos;
+    std::string resposta;
+  };
+  const Caso casos[] = {
+      {R"({"senha":""})", R"({"erro":"vazio"})"},
+      {"{}", R"("invalid args `senha` for command `conferir_senha`: command conferir_senha missing required key senha")"},
+      {R"({"senha":false})",
+       R"("invalid args `senha` for command `conferir_senha`: invalid type: boolean `false`, expected a string")"},
+  };
+  for (const auto& c : casos) {
+    Respostas r;
+    EXPECT_TRUE(chamar(r, "conferir_senha", c.argumentos));
+    EXPECT_TRUE(r.lista.empty()) << "the handler only hands the call over";
+    esperar(r);
+    ASSERT_EQ(r.lista.size(), 1u);
+    EXPECT_FALSE(r.lista[0].sucesso);
+    EXPECT_EQ(r.lista[0].json, c.resposta);
+  }
+}
+
+TEST_F(SenhaNoGerenciador, PainelRespondeDuranteUmaConferenciaLenta) {
+  std::promise<void> chegou, soltar;
+  auto solto = soltar.get_future().share();
+  teste::ServidorHttps srv(ca_, [&](const std::string&) {
+    return teste::Roteiro{.corpo = "1E4C9B93F3F0682250B6CF8331B7EE68FD8:7\r\n",
+                          .antes = [&] { chegou.set_value(); },
+                          .segurar = solto};
+  });
+  privacidade::ServicoDeFaixas servico;
+  servico.base = srv.base();
+  servico.raizes_pem = ca_.pem();
+  const sorvanta::ConferenciaDeSenha conferir = [&](Chamada c, sorvanta::Despachante laco) {
+    sorvanta::conferir_senha(std::move(c), std::move(laco),
+                             [servico](std::string_view s) { return privacidade::contar_vazamentos(s, servico); },
+                             pool_);
+  };
+
+  Respostas senha;
+  EXPECT_TRUE(chamar(senha, "conferir_senha", R"({"senha":"password"})", &conferir));
+  EXPECT_TRUE(senha.lista.empty());
+  ASSERT_TRUE(laco_.rodar_um());  // the task hands the check to the pool
+  chegou.get_future().wait();     // the range request is at the server, which holds it
+
+  Respostas painel;
+  EXPECT_TRUE(chamar(painel, "painel", "{}", &conferir));
+  ASSERT_EQ(painel.lista.size(), 1u) << "painel answers at once";
+  EXPECT_EQ(painel.lista[0].json, R"({"dados":{"pessoas":[],"pedidos":[],"marcas":[]},"avisos":[]})");
+  EXPECT_TRUE(senha.lista.empty());
+
+  soltar.set_value();
+  esperar(senha);
+  ASSERT_EQ(senha.lista.size(), 1u);
+  EXPECT_TRUE(senha.lista[0].sucesso);
+  EXPECT_EQ(senha.lista[0].json.rfind(R"({"vezes":7,"conselho":")", 0), 0u) << senha.lista[0].json;
+}

@@ -9,11 +9,19 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
+#include "privacidade/cartas.hpp"
+#include "privacidade/cartas_json.hpp"
+#include "privacidade/catalogo.hpp"
 #include "privacidade/configuracao.hpp"
 #include "privacidade/idioma.hpp"
+#include "privacidade/json.hpp"
+#include "privacidade/leis.hpp"
+#include "privacidade/prazos.hpp"
 
 namespace fs = std::filesystem;
+namespace json = privacidade::json;
 using privacidade::Dados;
 using sorvanta::Chamada;
 using sorvanta::Estado;
@@ -26,6 +34,12 @@ std::string ler_arquivo(const fs::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+ino_t inode(const fs::path& p) {
+  struct stat st{};
+  ::stat(p.c_str(), &st);
+  return st.st_ino;
 }
 
 void gravar(const fs::path& p, std::string_view texto) {
@@ -46,6 +60,7 @@ class Comandos : public ::testing::Test {
     privacidade::mudar_idioma("pt-BR");
   }
   void TearDown() override {
+    if (restaurar_path_) setenv("PATH", path_antigo_.c_str(), 1);
     fs::permissions(raiz_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(raiz_);
   }
@@ -80,9 +95,47 @@ class Comandos : public ::testing::Test {
     return j.substr(ini, j.find('"', ini) - ini);
   }
   fs::path arquivo() const { return pasta_ / "dados.json"; }
+  // The JSON form of a text, for building argument objects.
+  static std::string js(std::string_view texto) {
+    std::string s;
+    json::escrever_texto(s, texto);
+    return s;
+  }
+  // Imports `conteudo` as a copy file, so that data the commands would never store
+  // (blank names, requests of nobody) can be set up.
+  void importar_copia(std::string_view conteudo) {
+    auto origem = raiz_ / "preparo.json";
+    gravar(origem, conteudo);
+    EXPECT_EQ(ok("importar", R"({"origem":)" + js(origem.string()) + "}"), "null");
+  }
+  // Puts a stand-in for xdg-open first on PATH; `aberto()` then gives the one
+  // argument it was started with, or "" when it was not started.
+  void xdg_open_falso() {
+    auto bin = raiz_ / "bin";
+    fs::create_directories(bin);
+    registro_ = raiz_ / "aberto.txt";
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << registro_.string() << ".tmp\"\nmv \"" << registro_.string()
+           << ".tmp\" \"" << registro_.string() << "\"\n";
+    script.close();
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    path_antigo_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path_antigo_).c_str(), 1);
+    restaurar_path_ = true;
+  }
+  std::string aberto(bool esperar = true) {
+    for (int i = 0; esperar && i < 500 && !fs::exists(registro_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!fs::exists(registro_)) return "";
+    auto s = ler_arquivo(registro_);
+    fs::remove(registro_);
+    return s;
+  }
 
-  fs::path raiz_, pasta_;
+  fs::path raiz_, pasta_, registro_;
   std::unique_ptr<Estado> estado_;
+  std::string path_antigo_;
+  bool restaurar_path_ = false;
 };
 
 }  // namespace
@@ -123,6 +176,51 @@ TEST_F(Comandos, ArgumentosRecusadosAntesDeRodar) {
        R"("invalid args `codigo` for command `definir_idioma`: invalid type: floating point `1.5`, expected a string")"},
       {"salvar_relatorio", R"({"pessoa":"x"})",
        R"("invalid args `destino` for command `salvar_relatorio`: command salvar_relatorio missing required key destino")"},
+      // Found values as the JSON reader names them.
+      {"abrir_link", R"({"url":true})",
+       R"("invalid args `url` for command `abrir_link`: invalid type: boolean `true`, expected a string")"},
+      {"exportar", R"({"destino":{"a":1}})",
+       R"("invalid args `destino` for command `exportar`: invalid type: map, expected a string")"},
+      {"importar", R"({"origem":["a"]})",
+       R"("invalid args `origem` for command `importar`: invalid type: sequence, expected a string")"},
+      {"cobranca", R"({"pedido":-5})",
+       R"("invalid args `pedido` for command `cobranca`: invalid type: integer `-5`, expected a string")"},
+      {"apagar_pessoa", R"({"id":1e2})",
+       R"("invalid args `id` for command `apagar_pessoa`: invalid type: floating point `100.0`, expected a string")"},
+      {"apagar_pedido", R"({"id":-0})",
+       R"("invalid args `id` for command `apagar_pedido`: invalid type: floating point `-0.0`, expected a string")"},
+      {"definir_idioma", R"({"codigo":5})",
+       R"("invalid args `codigo` for command `definir_idioma`: invalid type: integer `5`, expected a string")"},
+      {"abrir_relatorio", R"({"caminho":false})",
+       R"("invalid args `caminho` for command `abrir_relatorio`: invalid type: boolean `false`, expected a string")"},
+      // Arguments are read in their order: the first one decides.
+      {"salvar_relatorio", R"({"destino":5})",
+       R"("invalid args `pessoa` for command `salvar_relatorio`: command salvar_relatorio missing required key pessoa")"},
+      {"abrir_email", R"({"carta":5,"para":5})",
+       R"("invalid args `para` for command `abrir_email`: invalid type: integer `5`, expected a string")"},
+      {"abrir_email", R"({"para":""})",
+       R"("invalid args `carta` for command `abrir_email`: command abrir_email missing required key carta")"},
+      {"abrir_email", R"({"para":"","carta":{"assunto":"a","corpo":"b"}})",
+       R"("invalid args `carta` for command `abrir_email`: missing field `idioma`")"},
+      // Records: the reader's own message, members in key order, then missing fields
+      // in declaration order.
+      {"salvar_pedido", R"({"pedido":{"pessoa":"p"}})",
+       R"("invalid args `pedido` for command `salvar_pedido`: missing field `empresa`")"},
+      {"salvar_pedido", R"({"pedido":{"pessoa":"p","empresa":"E","lei":"lgpd","pais":"br","tipo":"acesso","idioma":"pt","criado":3.0,"estado":"x"}})",
+       R"("invalid args `pedido` for command `salvar_pedido`: invalid type: floating point `3.0`, expected i64")"},
+      {"salvar_pessoa", R"({"pessoa":{"nome":"A","pais":"us-ca"}})",
+       R"("invalid args `pessoa` for command `salvar_pessoa`: unknown variant `us-ca`, expected one of `br`, `pt`, `es`, `fr`, `de`, `it`, `ue`, `uk`, `us_ca`, `us`, `ca`, `jp`, `ar`, `mx`, `co`, `outro`")"},
+      {"salvar_pessoa", R"({"pessoa":"Ana"})",
+       R"("invalid args `pessoa` for command `salvar_pessoa`: invalid type: string \"Ana\", expected struct Pessoa")"},
+      {"marcar", R"({"marca":{"pessoa":"p","site":"s","estado":"removido","quando":1,"pagina":null}})",
+       R"("invalid args `marca` for command `marcar`: invalid type: null, expected a string")"},
+      {"carta", R"({"p":{"lei":"lgpd","pais":"br","tipo":"acesso","idioma":"fr","empresa":"E","identificacao":{"nome":"A"}}})",
+       R"("invalid args `p` for command `carta`: unknown variant `fr`, expected one of `pt`, `en`, `es`")"},
+      {"carta", R"({"p":{"lei":"lgpd","pais":"br","tipo":"acesso","idioma":"pt","identificacao":{"nome":"A"}}})",
+       R"("invalid args `p` for command `carta`: missing field `empresa`")"},
+      // An argument text that is no object holds no key.
+      {"sites", "null", R"("invalid args `pessoa` for command `sites`: command sites missing required key pessoa")"},
+      {"sites", R"(["x"])", R"("invalid args `pessoa` for command `sites`: command sites missing required key pessoa")"},
   };
   for (const auto& c : casos) EXPECT_EQ(falha(c.comando, c.args), c.erro) << c.comando << " " << c.args;
   EXPECT_EQ(privacidade::idioma_atual(), "pt-BR");
@@ -162,6 +260,7 @@ TEST_F(Comandos, PessoaNovaSubstituidaEApagada) {
 TEST_F(Comandos, PedidoRecusadoNaoMudaNada) {
   auto id = nova_pessoa();
   auto antes = ler_arquivo(arquivo());
+  const auto inode_antes = inode(arquivo());
   const std::string base =
       R"("lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,"estado":"rascunho")";
   EXPECT_EQ(falha("salvar_pedido", R"({"pedido":{"pessoa":"outro","empresa":"",)" + base + "}}"),
@@ -172,12 +271,20 @@ TEST_F(Comandos, PedidoRecusadoNaoMudaNada) {
             R"({"erro":"nao_existe","id":"x"})");
   EXPECT_EQ(falha("marcar", R"({"marca":{"pessoa":"outro","site":"s","estado":"encontrado","quando":1}})"),
             R"({"erro":"nao_existe","id":"outro"})");
+  EXPECT_EQ(falha("salvar_pessoa", R"({"pessoa":{"id":"sem-dono","nome":"Ana","pais":"br"}})"),
+            R"({"erro":"nao_existe","id":"sem-dono"})");
+  EXPECT_EQ(falha("salvar_pessoa", R"({"pessoa":{"id":"sem-dono","nome":"\u00a0\t","pais":"br"}})"),
+            R"({"erro":"vazio"})");
   EXPECT_EQ(ler_arquivo(arquivo()), antes);
+  EXPECT_EQ(inode(arquivo()), inode_antes) << "a save would have renamed a new file into place";
+  EXPECT_FALSE(fs::exists(pasta_ / "dados.json.tmp"));
 }
 
 TEST_F(Comandos, FalhaAoSalvarDesfazAMudanca) {
   auto id = nova_pessoa();
   auto painel_antes = ok("painel");
+  auto copia = raiz_ / "copia.json";
+  gravar(copia, "{}");
   // A folder where the data file should be: the rename over it fails.
   fs::remove(arquivo());
   fs::create_directory(arquivo());
@@ -186,6 +293,10 @@ TEST_F(Comandos, FalhaAoSalvarDesfazAMudanca) {
       {"apagar_pessoa", R"({"id":")" + id + R"("})"},
       {"marcar", R"({"marca":{"pessoa":")" + id + R"(","site":"serasa","estado":"encontrado","quando":5}})"},
       {"apagar_pedido", R"({"id":"qualquer"})"},
+      // A sent request would also write its mark; the rollback takes both back.
+      {"salvar_pedido", R"({"pedido":{"pessoa":")" + id +
+                            R"(","site":"serasa","empresa":"Serasa","lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,"enviado":20001,"estado":"enviado"}})"},
+      {"importar", R"({"origem":)" + js(copia.string()) + "}"},
   };
   for (const auto& [cmd, args] : mudancas) {
     auto e = falha(cmd, args);
@@ -203,19 +314,47 @@ TEST_F(Comandos, PastaQueEArquivo) {
 }
 
 TEST_F(Comandos, TravaEnvenenada) {
-  nova_pessoa();
+  auto id = nova_pessoa();
+  auto copia = raiz_ / "copia.json";
+  gravar(copia, "{}");
+  const std::string antes = ler_arquivo(arquivo());
   try {
     auto a = estado_->travar();
     throw std::runtime_error("falha dentro");
   } catch (const std::runtime_error&) {
   }
   const std::string disco = R"({"erro":"disco","mensagem":"poisoned lock: another task failed inside"})";
-  for (auto [cmd, args] : {std::pair{"painel", "{}"}, {"sites", R"({"pessoa":"x"})"}, {"apagar_pedido", R"({"id":"x"})"},
-                           {"exportar", R"({"destino":"/tmp/x"})"}, {"cobranca", R"({"pedido":"x"})"}})
-    EXPECT_EQ(falha(cmd, args), disco) << cmd;
+  const std::pair<std::string, std::string> com_trava[] = {
+      {"painel", "{}"},
+      {"sites", R"({"pessoa":")" + id + R"("})"},
+      {"salvar_pessoa", R"({"pessoa":{"nome":"Bia","pais":"br"}})"},
+      {"apagar_pessoa", R"({"id":")" + id + R"("})"},
+      {"marcar", R"({"marca":{"pessoa":")" + id + R"(","site":"s","estado":"encontrado","quando":1}})"},
+      {"salvar_pedido", R"({"pedido":{"pessoa":")" + id +
+                            R"(","empresa":"E","lei":"lgpd","pais":"br","tipo":"acesso","idioma":"pt","criado":1,"estado":"rascunho"}})"},
+      {"apagar_pedido", R"({"id":"x"})"},
+      {"cobranca", R"({"pedido":"x"})"},
+      {"salvar_relatorio", R"({"pessoa":")" + id + R"(","destino":)" + js((raiz_ / "r").string()) + "}"},
+      {"exportar", R"({"destino":)" + js((raiz_ / "e.json").string()) + "}"},
+      {"importar", R"({"origem":)" + js(copia.string()) + "}"},
+  };
+  for (const auto& [cmd, args] : com_trava) EXPECT_EQ(falha(cmd, args), disco) << cmd;
+  EXPECT_EQ(ler_arquivo(arquivo()), antes);
+  EXPECT_FALSE(fs::exists(raiz_ / "r.html"));
+  EXPECT_FALSE(fs::exists(raiz_ / "e.json"));
+
+  // The commands that never take the lock still answer.
   ok("sobre");
   ok("paises");
   EXPECT_EQ(ok("definir_idioma", R"({"codigo":"en"})"), R"("en")");
+  ok("carta", R"({"p":["lgpd","br","acesso","pt","ACME",["Ana"]]})");
+  EXPECT_EQ(falha("abrir_link", R"({"url":"http://x"})"), R"({"erro":"endereco_nao_permitido","url":"http://x"})");
+  EXPECT_EQ(falha("abrir_relatorio", R"({"caminho":"/nada"})"), R"("not a report: /nada")");
+  bool respondeu = false;
+  sorvanta::gerenciador_de_comandos(*estado_, [](std::function<void()> f) { f(); },
+                                    Chamada{"conferir_senha", "{}", [&](Resposta) { respondeu = true; }},
+                                    [](Chamada c, sorvanta::Despachante) { c.responder({true, "null"}); });
+  EXPECT_TRUE(respondeu);
 }
 
 TEST_F(Comandos, IdiomaMudaOsTextos) {
@@ -358,4 +497,245 @@ TEST(EnderecoPermitido, Regras) {
       {"file:///etc/passwd", false},
   };
   for (const auto& c : casos) EXPECT_EQ(sorvanta::endereco_permitido(c.url), c.permitido) << c.url;
+}
+
+TEST_F(Comandos, MarcasDosComandos) {
+  auto id = nova_pessoa();
+  const std::string marca = R"({"marca":{"pessoa":")" + id + R"(","site":"serasa","estado":)";
+  EXPECT_EQ(ok("marcar", marca + R"("encontrado","quando":5,"pagina":" http://p ","nota":"a"}})"), "null");
+  ok("marcar", R"({"marca":{"pessoa":")" + id + R"(","site":"outro-site","estado":"encontrado","quando":5}})");
+  EXPECT_EQ(ok("marcar", marca + R"("removido","quando":6,"nota":" b "}})"), "null");
+  auto painel = ok("painel");
+  EXPECT_NE(painel.find(R"("marcas":[{"pessoa":")" + id + R"(","site":"outro-site",)"), std::string::npos) << painel;
+  EXPECT_NE(painel.find(R"(,{"pessoa":")" + id +
+                        R"(","site":"serasa","estado":"removido","quando":6,"pagina":"","nota":"b"}]})"),
+            std::string::npos)
+      << "one mark, the last, with the second call's values: " << painel;
+
+  // A sent request moves the mark; deleting the request leaves it.
+  auto pedido = ok("salvar_pedido", R"({"pedido":{"pessoa":")" + id +
+                                        R"(","site":"serasa","empresa":"Serasa","lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,"enviado":20002,"estado":"enviado"}})");
+  EXPECT_EQ(pedido.find("marca"), std::string::npos) << "the reply is the request only";
+  const std::string feita = R"({"pessoa":")" + id + R"(","site":"serasa","estado":"pedido_feito","quando":20002,"pagina":"","nota":"b"}]})";
+  EXPECT_NE(ok("painel").find(feita), std::string::npos);
+  auto ini = pedido.find("\"id\":\"") + 6;
+  const std::string pid = pedido.substr(ini, pedido.find('"', ini) - ini);
+  EXPECT_EQ(ok("apagar_pedido", R"({"id":")" + pid + R"("})"), "null");
+  painel = ok("painel");
+  EXPECT_EQ(painel.find(pid), std::string::npos);
+  EXPECT_NE(painel.find(feita), std::string::npos);
+}
+
+TEST_F(Comandos, PaisesNaOrdemComLeisEPrazos) {
+  auto v = json::ler_valor(ok("paises"));
+  ASSERT_TRUE(v) << v.erro();
+  const auto* lista = v->como_lista();
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->size(), 16u);
+  const char* ordem[] = {"br", "pt", "es", "fr", "de", "it", "ue", "uk", "us_ca", "us", "ca", "jp", "ar", "mx", "co", "outro"};
+  for (std::size_t i = 0; i < 16; ++i) {
+    const auto& p = (*lista)[i];
+    EXPECT_EQ(*p.membro("pais")->como_texto(), ordem[i]);
+    std::vector<std::string> chaves;
+    for (const auto& [k, _] : *p.membro("lei")->como_objeto()) chaves.push_back(k);
+    EXPECT_EQ(chaves, (std::vector<std::string>{"lei", "nome", "nota", "sigla"}));
+    const auto& prazos = *p.membro("prazos")->como_lista();
+    ASSERT_EQ(prazos.size(), 3u);
+    const char* tipos[] = {"exclusao", "acesso", "oposicao"};
+    for (std::size_t t = 0; t < 3; ++t) {
+      ASSERT_EQ(prazos[t].como_lista()->size(), 3u);
+      EXPECT_EQ(*(*prazos[t].como_lista())[0].como_texto(), tipos[t]);
+    }
+  }
+  auto prazos_de = [&](const char* pais) {
+    for (const auto& p : *lista)
+      if (*p.membro("pais")->como_texto() == pais) return json::para_json(*p.membro("prazos"));
+    return std::string();
+  };
+  // The key order of each entry, and of each deadline object, as sent.
+  const std::string texto = ok("paises");
+  EXPECT_NE(texto.find(R"({"pais":"outro","nome":")"), std::string::npos);
+  EXPECT_NE(texto.find(R"(","lei":{"lei":"generica","sigla":")"), std::string::npos);
+  EXPECT_NE(texto.find(R"(,"idioma":"en","autoridade":")"), std::string::npos);
+  const auto& outro = (*lista)[15];
+  EXPECT_EQ(*outro.membro("idioma")->como_texto(), "en");
+  EXPECT_EQ(*outro.membro("autoridade_url")->como_texto(), "");
+  EXPECT_EQ(*outro.membro("lei")->membro("lei")->como_texto(), "generica");
+  const std::string us_ca = prazos_de("us_ca");
+  EXPECT_NE(us_ca.find(R"(["exclusao",{"dias":45,"tipo":"corridos"},)"), std::string::npos) << us_ca;
+  EXPECT_NE(us_ca.find(R"(["acesso",{"dias":45,"tipo":"corridos"},)"), std::string::npos) << us_ca;
+  EXPECT_NE(us_ca.find(R"(["oposicao",{"dias":15,"tipo":"uteis"},)"), std::string::npos) << us_ca;
+  EXPECT_NE(texto.find(R"(["exclusao",{"tipo":"corridos","dias":45},")"), std::string::npos);
+  for (const char* gdpr : {"pt", "es", "fr", "de", "it", "ue"})
+    for (const char* tipo : {"exclusao", "acesso", "oposicao"})
+      EXPECT_NE(prazos_de(gdpr).find(std::string("[\"") + tipo + R"(",{"dias":1,"tipo":"meses"},)"), std::string::npos)
+          << gdpr << " " << tipo;
+  EXPECT_EQ(*(*(*lista)[1].membro("prazos")->como_lista())[0].como_lista()->at(2).como_texto(),
+            privacidade::texto_do_prazo(privacidade::TipoPrazo::meses, 1));
+}
+
+TEST_F(Comandos, SitesDaPessoa) {
+  // Data the commands would never store: a blank name, a person of "outro".
+  importar_copia(R"({"pessoas":[{"id":"branco","nome":" \t","outros_nomes":["  "],"pais":"br"},)"
+                 R"({"id":"longe","nome":"Ana Lima","outros_nomes":["Ana Lima"],"pais":"outro"}]})");
+  auto branco = json::ler_valor(ok("sites", R"({"pessoa":"branco","ignorada":[1,2]})"));
+  ASSERT_TRUE(branco) << branco.erro();
+  ASSERT_FALSE(branco->como_lista()->empty());
+  for (const auto& site : *branco->como_lista()) {
+    EXPECT_TRUE(site.membro("buscas")->como_lista()->empty()) << *site.membro("id")->como_texto();
+    // Twelve site fields, then the category's name and the searches.
+    std::vector<std::string> chaves;
+    for (const auto& [k, _] : *site.como_objeto()) chaves.push_back(k);
+    std::sort(chaves.begin(), chaves.end());
+    EXPECT_EQ(chaves, (std::vector<std::string>{"busca", "buscas", "categoria", "categoria_nome", "como", "dominio", "id",
+                                                "idioma", "mostra", "nome", "paises", "pedido", "reaparece", "remocao"}));
+  }
+  const std::string primeiro = ok("sites", R"({"pessoa":"branco"})");
+  EXPECT_EQ(primeiro.rfind(R"([{"id":")", 0), 0u);
+  EXPECT_NE(primeiro.find(R"(","nome":")"), std::string::npos);
+  const auto ordem = {"\"id\":", "\"nome\":", "\"dominio\":", "\"paises\":", "\"categoria\":", "\"mostra\":",
+                      "\"busca\":", "\"remocao\":", "\"como\":", "\"pedido\":", "\"idioma\":", "\"reaparece\":",
+                      "\"categoria_nome\":", "\"buscas\":"};
+  std::size_t pos = 0;
+  for (const char* chave : ordem) {
+    auto achado = primeiro.find(chave, pos);
+    ASSERT_NE(achado, std::string::npos) << chave;
+    pos = achado;
+  }
+  EXPECT_LT(pos, primeiro.find("},{"));
+
+  auto longe = json::ler_valor(ok("sites", R"({"pessoa":"longe"})"));
+  ASSERT_TRUE(longe);
+  ASSERT_FALSE(longe->como_lista()->empty());
+  std::size_t com_busca = 0;
+  for (const auto& site : *longe->como_lista()) {
+    const auto& paises = *site.membro("paises")->como_lista();
+    EXPECT_NE(std::find(paises.begin(), paises.end(), json::Valor::texto("*")), paises.end())
+        << *site.membro("id")->como_texto();
+    const auto& buscas = *site.membro("buscas")->como_lista();
+    if (site.membro("busca")->e_nulo()) {
+      EXPECT_TRUE(buscas.empty());
+    } else if (!buscas.empty()) {
+      ++com_busca;
+      // The same name twice gives two pairs.
+      ASSERT_EQ(buscas.size(), 2u);
+      EXPECT_EQ(buscas[0], buscas[1]);
+      EXPECT_EQ(*buscas[0].como_lista()->at(0).como_texto(), "Ana Lima");
+    }
+  }
+  EXPECT_GT(com_busca, 0u);
+  EXPECT_EQ(falha("sites", R"({"pessoa":"LONGE"})"), R"({"erro":"nao_existe","id":"LONGE"})");
+}
+
+TEST_F(Comandos, CopiasAceitasComoEstao) {
+  auto destino = raiz_ / "copia.json";
+  EXPECT_EQ(ok("exportar", R"({"destino":)" + js(destino.string()) + "}"), "null");
+  EXPECT_EQ(ler_arquivo(destino), "{\n  \"pessoas\": [],\n  \"pedidos\": [],\n  \"marcas\": []\n}");
+  EXPECT_EQ(ok("importar", R"({"origem":)" + js(destino.string()) + "}"), "null");
+  EXPECT_EQ(ler_arquivo(arquivo()), ler_arquivo(destino));
+
+  // A request of a person who does not exist, an extra key, a blank company: as they stand.
+  const std::string pedido =
+      R"({"id":"q","pessoa":"ninguem","site":null,"empresa":"  ","para":"","lei":"gdpr","pais":"fr","tipo":"acesso",)"
+      R"("idioma":"en","criado":-1,"enviado":null,"estado":"atendido","protocolo":"","notas":" n ","cobrado":null,"encerrado":null})";
+  importar_copia(R"({"versao":2,"pedidos":[)" + pedido + "]}");
+  EXPECT_EQ(ok("painel"), R"({"dados":{"pessoas":[],"pedidos":[)" + pedido + R"(],"marcas":[]},"avisos":[]})");
+  EXPECT_EQ(ler_arquivo(arquivo()).find("versao"), std::string::npos);
+
+  // The live data file is a copy too: importing it changes nothing and backs it up.
+  const std::string vivo = ler_arquivo(arquivo());
+  EXPECT_EQ(ok("importar", R"({"origem":)" + js(arquivo().string()) + "}"), "null");
+  EXPECT_EQ(ler_arquivo(arquivo()), vivo);
+  EXPECT_EQ(ler_arquivo(pasta_ / "dados.json.bak"), vivo);
+
+  importar_copia("[]");
+  EXPECT_EQ(ok("painel"), R"({"dados":{"pessoas":[],"pedidos":[],"marcas":[]},"avisos":[]})");
+
+  // Exporting over a file replaces all of it and leaves nothing beside it.
+  nova_pessoa("Ana");
+  gravar(destino, std::string(100000, 'x'));
+  ok("exportar", R"({"destino":)" + js(destino.string()) + "}");
+  EXPECT_EQ(ler_arquivo(destino), ler_arquivo(arquivo()));
+  for (const auto& e : fs::directory_iterator(raiz_))
+    EXPECT_EQ(e.path().filename().string().find("sorvanta-tmp"), std::string::npos) << e.path();
+
+  // A folder is no file to read or to replace.
+  EXPECT_EQ(falha("importar", R"({"origem":)" + js(raiz_.string()) + "}"),
+            R"x({"erro":"disco","mensagem":"Is a directory (os error 21)"})x");
+  fs::create_directory(raiz_ / "pasta.json");
+  EXPECT_EQ(falha("exportar", R"({"destino":)" + js((raiz_ / "pasta.json").string()) + "}"),
+            R"x({"erro":"disco","mensagem":"Is a directory (os error 21)"})x");
+}
+
+TEST_F(Comandos, CobrancaUsaOsDadosDoPedido) {
+  const std::string pessoa = R"({"id":"p1","nome":" Ana  Lima ","pais":"br"})";
+  const std::string base = R"("lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,)"
+                           R"("protocolo":"X-1","empresa":"ACME",)";
+  importar_copia(R"({"pessoas":[)" + pessoa + R"(],"pedidos":[)" +
+                 R"({"id":"rascunho","pessoa":"p1",)" + base + R"("estado":"rascunho"},)" +
+                 R"({"id":"enviado","pessoa":"p1",)" + base + R"("enviado":20005,"estado":"enviado"},)" +
+                 R"({"id":"orfao","pessoa":"sumida",)" + base + R"("estado":"enviado"}]})");
+  auto esperada = [](std::string_view nome, privacidade::Dia enviado) {
+    std::string s;
+    privacidade::carta_para_json(
+        s, privacidade::carta_de_cobranca(privacidade::Lei::lgpd, privacidade::Pais::br, privacidade::TipoPedido::exclusao,
+                                          privacidade::Idioma::pt, "ACME", nome, enviado, "X-1", privacidade::hoje()));
+    return s;
+  };
+  EXPECT_EQ(ok("cobranca", R"({"pedido":"rascunho"})"), esperada(" Ana  Lima ", 20000));
+  EXPECT_EQ(ok("cobranca", R"({"pedido":"enviado"})"), esperada(" Ana  Lima ", 20005));
+  EXPECT_EQ(ok("cobranca", R"({"pedido":"orfao"})"), esperada("", 20000));
+  EXPECT_EQ(falha("cobranca", R"({"pedido":"Enviado"})"), R"({"erro":"nao_existe","id":"Enviado"})");
+}
+
+TEST_F(Comandos, AbrirLinkEmailERelatorio) {
+  xdg_open_falso();
+  const std::string site = privacidade::configuracao::SITE_OFICIAL;
+  const std::string autoridade(privacidade::autoridade_do_pais(privacidade::Pais::br).url);
+  ASSERT_FALSE(autoridade.empty());
+  for (const std::string& url : {site, site + "/", site + "/ajuda?x=1&y=2", autoridade}) {
+    EXPECT_EQ(ok("abrir_link", R"({"url":)" + js(url) + "}"), "null") << url;
+    EXPECT_EQ(aberto(), url);
+  }
+  for (const std::string& url : {std::string(), site + "?x=1", autoridade + "x", std::string("file:///etc/passwd")}) {
+    EXPECT_EQ(falha("abrir_link", R"({"url":)" + js(url) + "}"), R"({"erro":"endereco_nao_permitido","url":)" + js(url) + "}");
+    EXPECT_EQ(aberto(false), "") << url;
+  }
+
+  // The mail program opens with subject and body, and no recipient.
+  EXPECT_EQ(ok("abrir_email", R"({"para":"","carta":{"assunto":"Pedido","corpo":"Olá","idioma":"pt"}})"), "null");
+  privacidade::Carta carta{"Pedido", "Olá", privacidade::Idioma::pt};
+  const std::string link = aberto();
+  EXPECT_EQ(link, privacidade::link_mailto("", carta));
+  EXPECT_EQ(link.rfind("mailto:?", 0), 0u) << link;
+
+  for (const char* nome : {"r.HTML", "r.Html", "..html"}) {
+    auto caminho = (raiz_ / nome).string();
+    gravar(caminho, "<p>");
+    EXPECT_EQ(ok("abrir_relatorio", R"({"caminho":)" + js(caminho) + "}"), "null") << nome;
+    EXPECT_EQ(aberto(), caminho);
+  }
+  gravar(raiz_ / ".html", "<p>");
+  EXPECT_EQ(falha("abrir_relatorio", R"({"caminho":)" + js((raiz_ / ".html").string()) + "}"),
+            js("não é um relatório: " + (raiz_ / ".html").string()));
+
+  // Without the desktop's opener: the shell's failures, each in its own form.
+  setenv("PATH", (raiz_ / "vazia").c_str(), 1);
+  EXPECT_EQ(falha("abrir_link", R"({"url":)" + js(site) + "}"), R"({"erro":"disco","mensagem":"program not found"})");
+  EXPECT_EQ(falha("abrir_email", R"({"para":"a@b.c","carta":["s","c","en"]})"), R"("program not found")");
+  EXPECT_EQ(falha("abrir_relatorio", R"({"caminho":)" + js((raiz_ / "r.HTML").string()) + "}"), R"("program not found")");
+}
+
+TEST(Utf8ComSubstituicao, CadaSequenciaMalFormadaViraUmCaractere) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"/tmp/Relatório.html", "/tmp/Relatório.html"},
+      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"\xE2\x82" "x", "\xEF\xBF\xBD" "x"},             // a cut sequence is one character
+      {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong: each byte
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xF0\x9F\x98", "\xEF\xBF\xBD"},
+      {"", ""},
+  };
+  for (const auto& [entrada, esperado] : casos) EXPECT_EQ(sorvanta::utf8_com_substituicao(entrada), esperado) << entrada;
 }

@@ -86,7 +86,7 @@ TEST(Icone, TamanhoDoBuffer) {
   EXPECT_EQ(*sorvanta::tamanho_do_buffer(0, 32), 0u);
   auto estouro = sorvanta::tamanho_do_buffer(0xFFFFFFFFu, 0xFFFFFFFFu);
   ASSERT_FALSE(estouro.ok());
-  EXPECT_EQ(estouro.erro().codigo, sorvanta::E_INVALIDARG);
+  EXPECT_EQ(estouro.erro().codigo, sorvanta::ICONE_ARGUMENTO_INVALIDO);
   // A 32-bit address range: 32768 x 32768 x 4 is exactly 4 GiB, one past it.
   EXPECT_FALSE(sorvanta::tamanho_do_buffer(32768, 32768, 0xFFFFFFFFu).ok());
   EXPECT_TRUE(sorvanta::tamanho_do_buffer(32768, 32767, 0xFFFFFFFFu).ok());

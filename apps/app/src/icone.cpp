@@ -9,7 +9,7 @@ privacidade::Resultado<std::size_t, ErroDeIcone> tamanho_do_buffer(std::uint32_t
   std::size_t area = 0, bytes = 0;
   if (__builtin_mul_overflow(static_cast<std::size_t>(largura), static_cast<std::size_t>(altura), &area) ||
       __builtin_mul_overflow(area, std::size_t{4}, &bytes) || bytes > limite)
-    return privacidade::Falha{ErroDeIcone{E_INVALIDARG, "image size overflows"}};
+    return privacidade::Falha{ErroDeIcone{ICONE_ARGUMENTO_INVALIDO, "image size overflows"}};
   return bytes;
 }
 

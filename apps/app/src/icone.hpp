@@ -23,11 +23,11 @@ struct ErroDeIcone {
   std::string mensagem;
 };
 
-inline constexpr std::uint32_t E_INVALIDARG = 0x80070057;
-inline constexpr std::uint32_t E_FAIL = 0x80004005;
-inline constexpr std::uint32_t E_NAO_SUPORTADO = 0x80070032;
+inline constexpr std::uint32_t ICONE_ARGUMENTO_INVALIDO = 0x80070057;
+inline constexpr std::uint32_t ICONE_FALHA = 0x80004005;
+inline constexpr std::uint32_t ICONE_NAO_SUPORTADO = 0x80070032;
 
-// Bytes of a 32-bit image of this size, or E_INVALIDARG when the product does not
+// Bytes of a 32-bit image of this size, or ICONE_ARGUMENTO_INVALIDO when the product does not
 // fit in `limite` (the address range unless a test says otherwise).
 privacidade::Resultado<std::size_t, ErroDeIcone> tamanho_do_buffer(std::uint32_t largura, std::uint32_t altura,
                                                                    std::size_t limite = SIZE_MAX);

@@ -1,0 +1,121 @@
+// The real web view, under a virtual display: the page's policy, the command bridge
+// both ways, and the gate, seen from the page's own script.
+#include <brotli/encode.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "plataforma/janela.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace sorvanta;
+
+constexpr const char* PAGINA = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>teste</title>
+<script>window.inlineRodou = true;</script>
+<script type="module" src="./teste.js"></script>
+</head><body><p data-sorvanta-arrastar>teste</p></body></html>)";
+
+constexpr const char* SCRIPT = R"(
+const ipc = window.__SORVANTA_IPC__;
+const r = { inline: window.inlineRodou === true, modulo: true, rotulo: ipc.label };
+const pegar = async (p) => { try { return { ok: await p }; } catch (e) { return { erro: e, ehError: e instanceof Error }; } };
+r.eco = await pegar(ipc.invoke('eco', { texto: 'ação ✓', lista: [1, null] }));
+r.semArgs = await pegar(ipc.invoke('eco'));
+r.objeto = await pegar(ipc.invoke('falha_objeto', {}));
+r.texto = await pegar(ipc.invoke('falha_texto', {}));
+r.tarde = await pegar(Promise.all([ipc.invoke('tarde', {}), ipc.invoke('tarde', {}), ipc.invoke('eco', { n: 3 })]));
+r.maximize = await pegar(ipc.invoke('plugin:window|maximize', { label: 'main' }));
+r.maiuscula = await pegar(ipc.invoke('plugin:Window|minimize', { label: 'main' }));
+r.confirm = await pegar(window.confirm('certo?'));
+r.desconhecido = await pegar(ipc.invoke('nao_existe', {}));
+r.imutavel = (() => { try { window.__SORVANTA_IPC__ = null; } catch (e) {} return window.__SORVANTA_IPC__ === ipc; })();
+await ipc.invoke('resultado', r);
+await ipc.invoke('plugin:window|close', { label: 'main' });
+)";
+
+struct Tabela {
+  std::vector<std::string> chaves, dados;
+  std::vector<privacidade::ArquivoEmbutido> arquivos;
+  privacidade::TabelaEmbutida tabela{};
+
+  Tabela(std::vector<std::pair<std::string, std::string>> brutos) {
+    for (auto& [chave, conteudo] : brutos) {
+      std::size_t tamanho = BrotliEncoderMaxCompressedSize(conteudo.size()) + 16;
+      std::string c(tamanho, '\0');
+      BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, conteudo.size(),
+                            reinterpret_cast<const uint8_t*>(conteudo.data()), &tamanho,
+                            reinterpret_cast<uint8_t*>(c.data()));
+      c.resize(tamanho);
+      chaves.push_back(chave);
+      dados.push_back(std::move(c));
+    }
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+      arquivos.push_back({chaves[i], reinterpret_cast<const unsigned char*>(dados[i].data()), dados[i].size(),
+                          brutos[i].second.size()});
+    tabela = {arquivos.data(), arquivos.size()};
+  }
+};
+
+TEST(WebView, PoliticaPonteEPortao) {
+  // A hung web view must fail the test, not the whole run.
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(120));
+    std::fputs("the page never reported back\n", stderr);
+    std::_Exit(1);
+  }).detach();
+
+  auto janela = plataforma::criar_janela_gtk({});
+  ASSERT_TRUE(janela.ok()) << janela.erro();
+  Tabela t({{"/index.html", PAGINA}, {"/teste.js", SCRIPT}});
+  TabelaDeRecursos recursos{&t.tabela, plataforma::hashes_dos_scripts_injetados(), {{"/index.html", {}}}};
+  auto contexto = gerar_contexto(std::move(recursos));
+  ASSERT_TRUE(contexto.ok());
+
+  json resultado;
+  std::vector<std::thread> threads;
+  std::atomic<std::thread::id> thread_da_resposta{};
+  const auto thread_principal = std::this_thread::get_id();
+  int status = (*janela)->executar(*contexto, [&](Chamada c) {
+    if (c.comando == "eco") c.responder({true, c.argumentos});
+    else if (c.comando == "falha_objeto") c.responder({false, R"({"erro":"nao_existe","id":"x1"})"});
+    else if (c.comando == "falha_texto") c.responder({false, R"("arquivo não é relatório")"});
+    else if (c.comando == "tarde")
+      threads.emplace_back([r = std::move(c.responder)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        r({true, "\"de outra thread\""});
+      });
+    else if (c.comando == "resultado") {
+      thread_da_resposta = std::this_thread::get_id();
+      resultado = json::parse(c.argumentos);
+      c.responder({true, "null"});
+    } else c.responder({false, "\"Command " + c.comando + " not found\""});
+  });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(thread_da_resposta.load(), thread_principal);
+  ASSERT_TRUE(resultado.is_object()) << "no result from the page";
+
+  EXPECT_FALSE(resultado["inline"]) << "an inline script ran despite the policy";
+  EXPECT_TRUE(resultado["modulo"]);
+  EXPECT_EQ(resultado["rotulo"], "main");
+  EXPECT_EQ(resultado["eco"]["ok"], json::parse(R"({"texto":"ação ✓","lista":[1,null]})"));
+  EXPECT_EQ(resultado["semArgs"]["ok"], json::object());
+  EXPECT_EQ(resultado["objeto"]["erro"], json::parse(R"({"erro":"nao_existe","id":"x1"})"));
+  EXPECT_FALSE(resultado["objeto"]["ehError"]);
+  EXPECT_EQ(resultado["texto"]["erro"], "arquivo não é relatório");
+  EXPECT_EQ(resultado["tarde"]["ok"], json::parse(R"(["de outra thread","de outra thread",{"n":3}])"));
+  EXPECT_EQ(resultado["maximize"]["erro"], "Command plugin:window|maximize not allowed by ACL");
+  EXPECT_EQ(resultado["maiuscula"]["erro"], "Command plugin:Window|minimize not allowed by ACL");
+  EXPECT_EQ(resultado["confirm"]["erro"], "Command plugin:dialog|message not allowed by ACL");
+  EXPECT_EQ(resultado["desconhecido"]["erro"], "Command nao_existe not found");
+  EXPECT_TRUE(resultado["imutavel"]);
+}
+
+}  // namespace

@@ -153,6 +153,34 @@ describe("screen texts", () => {
     expect(linhas).toContain(`ped-nome-relatorio = ${relatorio}`);
   });
 
+  // Lines whose characters an editor or a copy-paste tends to change: the
+  // ellipsis (one character), the middle dot, straight double quotes, accents.
+  const LINHAS_PT_BR = [
+    "# Textos das telas do Sorvanta. As frases do motor (países, leis, prazos, catálogo, avisos) ficam em",
+    "# privacidade.ftl e privacidade-catalogo.ftl, que as telas também leem.",
+    "## Onde estão meus dados",
+    "## Janelas de arquivo",
+    "rail-versao = versão { $versao } · sites conferidos em { $data }",
+    "sites-eyebrow = Onde estão meus dados · { $pais }",
+    "ped-eyebrow = Pedidos · { $lei }",
+    "sites-carregando = Carregando os sites\u2026",
+    "ped-notas = Anotações (resposta da empresa, pedido de documento\u2026)",
+    'sites-procurar = Procurar "{ $nome }"',
+    'sites-lead = Clique em "Procurar meu nome" para abrir a busca pronta no navegador. Se os seus dados aparecerem, marque e peça a remoção pelo caminho oficial. O app nunca preenche formulários nem envia nada sozinho.',
+    'carta-para-dica = Fica na política de privacidade do site ("encarregado", "DPO" ou "privacy").',
+    'dica-1-texto = Loja, sorteio e aplicativo pedem CPF, telefone e endereço por hábito. Só preencha o obrigatório e recuse o "aceito receber ofertas de parceiros".',
+    "carta-nao-copiou = Não foi possível copiar; selecione o texto e use Ctrl+C.",
+    "err-disco = Não foi possível guardar neste computador ({ $mensagem }).",
+    "nav-pedidos-aguardando = { $n ->",
+    "    [1] 1 aguardando resposta",
+    "   *[other] { $n } aguardando resposta",
+  ];
+  test("pt-BR: lines with easily changed characters stand as written", () => {
+    const linhas = lerTelas("pt-BR").toString("utf8").split("\r\n");
+    for (const linha of LINHAS_PT_BR) expect(linhas, linha).toContain(linha);
+    expect(linhas.slice(0, 2)).toEqual(LINHAS_PT_BR.slice(0, 2));
+  });
+
   test.each(TAGS)("%s: the bundle texts are the files themselves", (tag) => {
     const [telas, motor, catalogo] = ARQUIVOS_FTL[tag];
     expect(telas).toBe(lerTelas(tag).toString("utf8"));

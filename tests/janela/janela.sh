@@ -33,8 +33,8 @@ grep -q 'minimum size: 1024 by 560' <<<"$props" || falha "minimum size: $props"
 grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0' <<<"$props" || falha "frame: $props"
 grep -q '_NET_WM_ICON(CARDINAL) = ' <<<"$props" || falha "no window icon"
 
-# Give the page a moment to draw before the picture.
-sleep 3
+# Give the page time to draw before the picture, even on a busy machine.
+sleep 10
 "$captura" "$foto" "$janela" || falha "screenshot"
 
 # A second start must leave the first window alone and open none of its own.

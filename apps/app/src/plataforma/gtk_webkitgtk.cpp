@@ -480,7 +480,38 @@ privacidade::Resultado<privacidade::Nada, std::string> JanelaGtk::arrastar_impl(
   return privacidade::Nada{};
 }
 
+// End-to-end tests drive the program through WebDriver, which cannot reach a native
+// file dialog. Only under --automation, the file named by SORVANTA_TESTE_DIALOGO
+// (when set) answers every dialog instead: its content is the chosen path, an
+// empty file cancels. A normal start never reads the variable.
+std::optional<std::optional<std::string>> resposta_de_teste(bool automacao) {
+  if (!automacao) return std::nullopt;
+  const char* arquivo = g_getenv("SORVANTA_TESTE_DIALOGO");
+  if (!arquivo || !*arquivo) return std::nullopt;
+  gchar* conteudo = nullptr;
+  gsize tamanho = 0;
+  if (!g_file_get_contents(arquivo, &conteudo, &tamanho, nullptr)) return std::optional<std::string>{};
+  std::string caminho(conteudo, tamanho);
+  g_free(conteudo);
+  while (!caminho.empty() && (caminho.back() == '\n' || caminho.back() == '\r')) caminho.pop_back();
+  if (caminho.empty()) return std::optional<std::string>{};
+  return std::optional<std::string>{std::move(caminho)};
+}
+
 void JanelaGtk::dialogo_impl(PedidoDeDialogo pedido, std::function<void(std::optional<std::string>)> pronto) {
+  if (auto resposta = resposta_de_teste(opcoes_.automacao)) {
+    // Answered later on the loop, like a dialog the user closes.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer p) -> gboolean {
+          (*static_cast<std::function<void()>*>(p))();
+          return G_SOURCE_REMOVE;
+        },
+        new std::function<void()>(
+            [pronto = std::move(pronto), r = std::move(*resposta)]() mutable { pronto(std::move(r)); }),
+        [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+    return;
+  }
   GtkFileChooserAction acao = pedido.salvar    ? GTK_FILE_CHOOSER_ACTION_SAVE
                               : pedido.pastas ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                               : GTK_FILE_CHOOSER_ACTION_OPEN;

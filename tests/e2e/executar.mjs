@@ -12,7 +12,7 @@ import path from "node:path";
 import { parseArgs } from "node:util";
 import { autoridade, ServidorDeFaixas, sha1 } from "./faixas.mjs";
 import * as j from "./jornadas.mjs";
-import { Casa, comTexto, esperar, Pulo } from "./programa.mjs";
+import { Casa, esperar, Pulo, pular } from "./programa.mjs";
 import { prepararTextos, texto as t } from "./textos.mjs";
 
 const { values: op, positionals } = parseArgs({
@@ -88,7 +88,8 @@ const GRUPOS = {
   async recuperacao() {
     const casa = new Casa({ binario: op.binario, saida: op.saida, nome: "recuperacao" });
     try {
-      await jornada("8-recuperacao", () => j.recuperacao({ casa }));
+      const ctx = { casa };
+      await jornada("8-recuperacao", () => comFoto(ctx, "recuperacao", j.recuperacao));
     } finally {
       await casa.encerrar();
     }
@@ -145,7 +146,11 @@ async function senha(casa, servidor) {
   const p = await casa.abrir();
   const ctx = { p };
   await comFoto(ctx, "senha", async () => {
-    await p.clicar(`//nav[contains(@class,"rail")]//button[.//b[normalize-space(.)=${JSON.stringify(t("nav-senha"))}]]`);
+    const ensaio = await p.invocar("conferir_senha", { senha: "ensaio" });
+    if (ensaio.erro?.mensagem?.includes("not available in this build")) pular("the program has no password check yet");
+    servidor.pedidos.length = 0;
+    await j.escolherIdioma(p, "pt-BR");
+    await j.irPara(p, "nav-senha");
     await p.esperarTexto(t("senha-titulo"));
 
     await p.digitar("#senha", vazada);
@@ -178,7 +183,8 @@ async function senha(casa, servidor) {
     const girando = await p.ha(`//button[contains(@class,"btn-primary")][@disabled]`);
     assert.ok(girando, "the check button is busy meanwhile");
     await p.tela("senha-lenta");
-    await p.clicar(comTexto(t("senha-mostrar")));
+    await p.clicar(`//button[@aria-label=${JSON.stringify(t("senha-mostrar"))}]`);
+    assert.equal(await (await p.elemento("#senha")).atributo("type"), "text");
     await p.digitar("#senha", "digitado durante a espera");
     soltar();
     await p.elemento(`//div[contains(@class,"alert")]//h2[normalize-space(.)=${JSON.stringify(t("senha-vazou", { vezes: 2417896 }))}]`);

@@ -24,12 +24,12 @@ function site(p, nome) {
   return `//li[contains(@class,"site")][.//div[contains(@class,"item-t")]/b[normalize-space(.)=${literal(nome)}]]`;
 }
 
-async function irPara(p, secao, tag = "pt-BR") {
+export async function irPara(p, secao, tag = "pt-BR") {
   const titulo = literal(t(secao, {}, tag));
   await p.clicar(`//nav[contains(@class,"rail")]//button[contains(@class,"nav-b")][.//b[normalize-space(.)=${titulo}]]`);
 }
 
-async function escolherIdioma(p, tag) {
+export async function escolherIdioma(p, tag) {
   await p.clicar(`//label[contains(@class,"tb-lang")]//select/option[@value=${literal(tag)}]`);
   await p.esperar(`return document.documentElement.lang === ${JSON.stringify(tag)}`, { o_que: `the page in ${tag}` });
 }
@@ -276,7 +276,8 @@ export async function lembretes({ casa, p }) {
   const assunto = await esperar(async () => (await p.elemento(`${dialogo}//input`)).propriedade("value"), {
     o_que: "the follow-up letter",
   });
-  assert.ok(assunto.startsWith("Cobrança: pedido de dados pessoais sem resposta desde "), assunto);
+  const enviado = new Date((hoje() - 20) * 86400000).toISOString().slice(0, 10).split("-").reverse().join("/");
+  assert.equal(assunto, `Cobrança: pedido de dados pessoais sem resposta desde ${enviado}`);
   const corpo = await (await p.elemento(`${dialogo}//textarea`)).propriedade("value");
   assert.ok(corpo.includes("Carla Dias"));
   await p.tela("cobranca");
@@ -323,12 +324,14 @@ export async function idiomaETema(ctx) {
 
 // 8. An unreadable data file at start-up: the backup serves, the unreadable file
 //    is kept aside at the first save, and saving works.
-export async function recuperacao({ casa }) {
+export async function recuperacao(ctx) {
+  const { casa } = ctx;
   const copia = copiaComPrazoVencido();
   casa.escrever("dados.json", '{"pessoas": [{"id": "1", "nome": "Pela met');
   casa.escrever("dados.json.bak", JSON.stringify(copia, null, 2));
-  const p = await casa.abrir();
+  const p = (ctx.p = await casa.abrir());
   await p.esperarTexto("Carla Dias");
+  await escolherIdioma(p, "pt-BR");
   await p.tela("recuperado");
 
   await irPara(p, "nav-pessoas");

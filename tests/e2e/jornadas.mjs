@@ -304,8 +304,9 @@ export async function idiomaETema(ctx) {
     return [r.left, s.left];`);
   assert.ok(lados[0] > lados[1], "the rail sits on the right under right-to-left");
 
-  const claro = await p.s.executar(`return document.documentElement.classList.contains("dark")`);
-  if (claro) await p.clicar("button.tb-btn");
+  // The theme button flips light and dark; the test display may start either way.
+  const jaEscuro = await p.s.executar(`return document.documentElement.classList.contains("dark")`);
+  if (jaEscuro) await p.clicar("button.tb-btn");
   await p.clicar("button.tb-btn");
   await p.esperar(`return document.documentElement.classList.contains("dark")`, { o_que: "the dark theme" });
   await p.tela("arabe-escuro");

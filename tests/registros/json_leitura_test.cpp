@@ -160,6 +160,10 @@ TEST(LeituraDeTexto, DiaSoComoInteiroDe64Bits) {
 }
 
 TEST(LeituraDeTexto, PedidoOpcionaisENulos) {
+  auto minima = pessoa_de_json(R"({"pais":"br","nome":"Ana"})");
+  ASSERT_TRUE(minima) << minima.erro();
+  EXPECT_EQ(*minima, (Pessoa{"", "Ana", {}, {}, {}, {}, Pais::br}));
+
   auto sem = pedido_de_json(pedido_com_criado("10"));
   ASSERT_TRUE(sem) << sem.erro();
   EXPECT_FALSE(sem->site.has_value());

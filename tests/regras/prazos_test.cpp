@@ -178,6 +178,28 @@ TEST(Datas, FormatarDataPorIdioma) {
   EXPECT_EQ(formatar_data("pt-BR", MIN).find("/-"), 5u);
 }
 
+TEST(Datas, DiaUtcDeUmInstante) {
+  using namespace std::chrono;
+  const auto em = [](int a, unsigned m, unsigned dd, hours h, minutes min = minutes(0), seconds s = seconds(0)) {
+    return system_clock::time_point(sys_days(year(a) / month(m) / day(dd)).time_since_epoch() + h + min + s);
+  };
+  struct Caso {
+    const char* caso;
+    system_clock::time_point instante;
+    Dia dia;
+  };
+  const std::vector<Caso> casos = {
+      // 23:30 of 1 March in UTC-3 is already 2 March in UTC.
+      {"23:30 em UTC-3", em(2025, 3, 1, hours(23) + hours(3), minutes(30)), d(2025, 3, 2)},
+      {"ultimo segundo do dia", em(2025, 3, 1, hours(23), minutes(59), seconds(59)), d(2025, 3, 1)},
+      {"meia-noite", em(2025, 3, 2, hours(0)), d(2025, 3, 2)},
+      {"epoca", system_clock::time_point(), 0},
+      {"um instante antes de 1970", system_clock::time_point() - microseconds(1), 0},
+      {"1700", em(1700, 1, 1, hours(0)), 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(dia_utc(c.instante), c.dia) << c.caso;
+}
+
 TEST(Datas, HojeEODiaUtc) {
   const auto antes = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count() / 86400;

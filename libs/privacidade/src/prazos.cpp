@@ -135,12 +135,13 @@ Dia fim_do_prazo(Prazo prazo, Dia inicio) {
 
 Dia vencimento(Lei lei, TipoPedido tipo, Dia enviado) { return fim_do_prazo(prazo_da_lei(lei, tipo), enviado); }
 
-Dia hoje() {
-  const auto desde = std::chrono::system_clock::now().time_since_epoch();
-  const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(desde).count();
+Dia dia_utc(std::chrono::system_clock::time_point instante) {
+  const auto desde = instante.time_since_epoch();
   if (desde.count() < 0) return 0;
-  return static_cast<Dia>(segundos / 86400);
+  return static_cast<Dia>(std::chrono::duration_cast<std::chrono::seconds>(desde).count() / 86400);
 }
+
+Dia hoje() { return dia_utc(std::chrono::system_clock::now()); }
 
 std::string formatar_data(std::string_view tag, Dia d) {
   const DataCivil c = data_civil(d);

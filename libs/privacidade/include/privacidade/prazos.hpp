@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,7 +44,10 @@ DataCivil data_civil(Dia d);
 Dia dia_da_data(std::int64_t ano, unsigned mes, unsigned dia);
 unsigned dias_do_mes(std::int64_t ano, unsigned mes);
 
-// Today as the UTC day; a clock set before 1970 gives 0.
+// The UTC day of an instant: whole days since 1970-01-01 00:00 UTC, rounded
+// down; any instant before that gives 0.
+Dia dia_utc(std::chrono::system_clock::time_point instante);
+// Today as the UTC day, from the system clock.
 Dia hoje();
 
 // The date in an interface language: "de" dd.mm.yyyy, "en" mm/dd/yyyy,

@@ -182,6 +182,10 @@ async function senha(casa, servidor) {
     assert.ok(Date.now() - inicio < 2000, "without waiting for the check");
     const girando = await p.ha(`//button[contains(@class,"btn-primary")][@disabled]`);
     assert.ok(girando, "the check button is busy meanwhile");
+    const escuro = () => p.s.executar(`return document.documentElement.classList.contains("dark")`);
+    const antesDoTema = await escuro();
+    await p.clicar("button.tb-btn");
+    await esperar(async () => (await escuro()) !== antesDoTema, { tempo: 2000, o_que: "the theme to follow a click" });
     await p.tela("senha-lenta");
     await p.clicar(`//button[@aria-label=${JSON.stringify(t("senha-mostrar"))}]`);
     assert.equal(await (await p.elemento("#senha")).atributo("type"), "text");

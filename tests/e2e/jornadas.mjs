@@ -265,9 +265,7 @@ export async function lembretes({ casa, p }) {
   await p.esperarTexto(t("pes-copia-trazida"));
 
   await irPara(p, "nav-inicio");
-  const aviso = await p.elemento(".advice.aviso-prazo_vencido");
-  const [antes] = t("aviso-prazo-vencido", { empresa: "Loja Exemplo", data: "\u0000" }).split("\u0000");
-  assert.ok(semMarcas(await aviso.texto()).startsWith(antes), "the reminder names the company");
+  await lembreteEm(p, "pt-BR");
   await p.tela("lembrete");
 
   await p.clicar(`//div[contains(@class,"aviso-prazo_vencido")]${comTexto(t("ini-mandar-cobranca"))}`);
@@ -287,6 +285,14 @@ export async function lembretes({ casa, p }) {
   await esperar(async () => !(await p.ha(dialogo)), { o_que: "the dialog to close" });
 }
 
+// The overdue reminder of the prepared copy, as the native side words it in `tag`.
+async function lembreteEm(p, tag) {
+  const [antes] = t("aviso-prazo-vencido", { empresa: "Loja Exemplo", data: "\u0000" }, tag).split("\u0000");
+  await esperar(async () => semMarcas(await p.texto(".advice.aviso-prazo_vencido")).startsWith(semMarcas(antes)), {
+    o_que: `the reminder in ${tag}`,
+  });
+}
+
 // 6. Arabic and the dark theme, kept across a restart with the data.
 export async function idiomaETema(ctx) {
   const { casa } = ctx;
@@ -298,6 +304,7 @@ export async function idiomaETema(ctx) {
   // Texts that the native side formats come back in Arabic too.
   await irPara(p, "nav-inicio", "ar");
   await p.esperarTexto(t("pais-br", {}, "ar"));
+  await lembreteEm(p, "ar");
   const lados = await p.s.executar(`
     const r = document.querySelector(".rail").getBoundingClientRect();
     const s = document.querySelector(".stage").getBoundingClientRect();
@@ -320,6 +327,7 @@ export async function idiomaETema(ctx) {
   );
   for (const nome of pessoas) await p.esperarTexto(nome);
   await p.esperarTexto(t("nav-inicio", {}, "ar"));
+  await lembreteEm(p, "ar");
   await p.tela("depois-de-reiniciar");
 }
 

@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <atomic>
 
 #include "argumentos.hpp"
 #include "privacidade/arquivo_de_dados.hpp"
@@ -98,9 +99,14 @@ Resposta painel(Estado& estado) {
     copia = copiar_registros(acesso->dados());
   }
   auto avisos = privacidade::calcular_avisos(copia, privacidade::hoje());
+  // The reply is rebuilt after every change; starting at the last size spares the
+  // large ones a chain of reallocations.
+  static std::atomic<std::size_t> ultimo_tamanho{0};
   std::string s;
+  s.reserve(ultimo_tamanho.load(std::memory_order_relaxed) + 4096);
   json::Escritor e(s);
   e.abrir_objeto().campo("dados", copia).campo("avisos", avisos).fechar_objeto();
+  ultimo_tamanho.store(s.size(), std::memory_order_relaxed);
   return sucesso(std::move(s));
 }
 

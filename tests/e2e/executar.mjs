@@ -95,12 +95,22 @@ const GRUPOS = {
     }
   },
 
+  // Two data folders killed side by side share the kills between them: the same
+  // count in half the time.
   async queda() {
-    const casa = new Casa({ binario: op.binario, saida: op.saida, nome: "queda" });
+    const vezes = Number(op.vezes);
+    const semente = Number(process.env.SORVANTA_E2E_SEMENTE ?? Date.now() % 1e9);
+    const casas = [1, 2].map((n) => new Casa({ binario: op.binario, saida: op.saida, nome: `queda-${n}` }));
     try {
-      await jornada("9-queda", () => j.queda({ casa, vezes: Number(op.vezes) }));
+      await jornada("9-queda", () =>
+        Promise.all(
+          casas.map((casa, i) =>
+            j.queda({ casa, semente: semente + i, vezes: Math.floor(vezes / 2) + (i < vezes % 2 ? 1 : 0) }),
+          ),
+        ),
+      );
     } finally {
-      await casa.encerrar();
+      await Promise.all(casas.map((c) => c.encerrar()));
     }
   },
 

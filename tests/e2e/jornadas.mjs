@@ -359,22 +359,19 @@ export async function recuperacao(ctx) {
 
 // 9. Killed at random moments while saving, again and again: every restart finds a
 //    whole data file and loses nothing that an earlier run had written.
-export async function queda({ casa, vezes }) {
+export async function queda({ casa, vezes, semente }) {
   let anteriores = 0;
-  const semente = Number(process.env.SORVANTA_E2E_SEMENTE ?? Date.now());
+  let noMeio = 0;
   let estado = semente >>> 0 || 1;
   const aleatorio = () => ((estado = (estado * 1103515245 + 12345) >>> 0) / 2 ** 32);
-  console.log(`queda: seed ${semente}`);
+  console.log(`queda (${path.basename(casa.saida)}): seed ${semente}`);
 
   for (let i = 0; i < vezes; i++) {
     const p = await casa.abrir();
     const r = await p.invocar("painel");
     assert.ok(r.ok, `painel after restart ${i}: ${JSON.stringify(r.erro)}`);
     const carregadas = r.ok.dados.pessoas.length;
-    if (casa.existe()) {
-      const noDisco = casa.dados();
-      assert.equal(carregadas, noDisco.pessoas.length, `restart ${i} loads the whole file`);
-    }
+    if (casa.existe()) assert.deepEqual(r.ok.dados, casa.dados(), `restart ${i} loads the whole file`);
     assert.ok(carregadas >= anteriores, `restart ${i}: ${carregadas} people, ${anteriores} before`);
 
     await p.s.executar(`
@@ -397,6 +394,8 @@ export async function queda({ casa, vezes }) {
     assert.ok(texto.endsWith("}"), `kill ${i}: not truncated`);
     assert.ok(d.pessoas.length >= carregadas, `kill ${i} lost saved people`);
     anteriores = d.pessoas.length;
+    if (casa.existe("dados.json.tmp")) noMeio++;
   }
   assert.ok(anteriores > 0, "the bursts saved people");
+  console.log(`queda (${path.basename(casa.saida)}): ${anteriores} people saved; ${noMeio} of ${vezes} kills mid-write`);
 }

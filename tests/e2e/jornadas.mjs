@@ -354,7 +354,18 @@ export async function recuperacao(ctx) {
   assert.equal(guardados.length, 1, `the unreadable file kept aside: ${casa.arquivos()}`);
   assert.equal(casa.ler(guardados[0]), '{"pessoas": [{"id": "1", "nome": "Pela met');
   assert.equal(modo(path.join(casa.pasta, guardados[0])), 0o600);
+  assert.deepEqual(JSON.parse(casa.ler("dados.json.bak")), copia, "the unreadable file never becomes the backup");
   await p.fecharJanela();
+
+  // The next start reads the saved file itself and keeps nothing else aside.
+  const depois = (ctx.p = await casa.abrir());
+  await depois.esperarTexto("Carla Dias Neves");
+  assert.deepEqual(
+    casa.arquivos().filter((n) => n.includes("ilegivel")),
+    guardados,
+    "one unreadable file kept, once",
+  );
+  await depois.fecharJanela();
 }
 
 // 9. Killed at random moments while saving, again and again: every restart finds a

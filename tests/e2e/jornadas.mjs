@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { comTexto, dormir, esperar, literal, pular } from "./programa.mjs";
+import { comTexto, dormir, esperar, literal } from "./programa.mjs";
 import { semMarcas, texto as t } from "./textos.mjs";
 
 export const hoje = () => Math.floor(Date.now() / 86400000);

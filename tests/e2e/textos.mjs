@@ -44,7 +44,3 @@ export function texto(id, args = {}, tag = "pt-BR") {
   if (erros.length) throw new Error(`message "${id}" in ${tag}: ${erros[0]}`);
   return t;
 }
-
-export function temTexto(id, tag) {
-  return !!pacote(tag).getMessage(id)?.value;
-}

@@ -176,15 +176,6 @@ export class Sessao {
   async tela() {
     return Buffer.from(await this.cmd("GET", "/screenshot"), "base64");
   }
-  titulo() {
-    return this.cmd("GET", "/title");
-  }
-  endereco() {
-    return this.cmd("GET", "/url");
-  }
-  tempos(t) {
-    return this.cmd("POST", "/timeouts", t);
-  }
   async fechar({ tempo = 10000 } = {}) {
     try {
       await this.driver.pedir("DELETE", `/session/${this.id}`, undefined, { tempo });

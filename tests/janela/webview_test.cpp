@@ -6,15 +6,31 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <thread>
 
 #include "plataforma/janela.hpp"
+#include "privacidade/json.hpp"
 
 namespace {
 
-using nlohmann::json;
+namespace json = privacidade::json;
 using namespace sorvanta;
+
+// The member at the end of `chaves`; null when a step is missing.
+const json::Valor& em(const json::Valor& v, std::initializer_list<std::string_view> chaves) {
+  static const json::Valor nulo;
+  const json::Valor* atual = &v;
+  for (auto k : chaves)
+    if (!(atual = atual->membro(k))) return nulo;
+  return *atual;
+}
+
+json::Valor de(std::string_view texto) {
+  auto v = json::ler_valor(texto);
+  EXPECT_TRUE(v) << texto;
+  return v ? std::move(v).valor() : json::Valor();
+}
 
 constexpr const char* PAGINA = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>teste</title>
@@ -78,7 +94,7 @@ TEST(WebView, PoliticaPonteEPortao) {
   auto contexto = gerar_contexto(std::move(recursos));
   ASSERT_TRUE(contexto.ok());
 
-  json resultado;
+  json::Valor resultado;
   std::vector<std::thread> threads;
   std::atomic<std::thread::id> thread_da_resposta{};
   const auto thread_principal = std::this_thread::get_id();
@@ -93,29 +109,30 @@ TEST(WebView, PoliticaPonteEPortao) {
       });
     else if (c.comando == "resultado") {
       thread_da_resposta = std::this_thread::get_id();
-      resultado = json::parse(c.argumentos);
+      resultado = de(c.argumentos);
       c.responder({true, "null"});
     } else c.responder({false, "\"Command " + c.comando + " not found\""});
   });
   for (auto& th : threads) th.join();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(thread_da_resposta.load(), thread_principal);
-  ASSERT_TRUE(resultado.is_object()) << "no result from the page";
+  ASSERT_TRUE(resultado.como_objeto()) << "no result from the page";
 
-  EXPECT_FALSE(resultado["inline"]) << "an inline script ran despite the policy";
-  EXPECT_TRUE(resultado["modulo"]);
-  EXPECT_EQ(resultado["rotulo"], "main");
-  EXPECT_EQ(resultado["eco"]["ok"], json::parse(R"({"texto":"ação ✓","lista":[1,null]})"));
-  EXPECT_EQ(resultado["semArgs"]["ok"], json::object());
-  EXPECT_EQ(resultado["objeto"]["erro"], json::parse(R"({"erro":"nao_existe","id":"x1"})"));
-  EXPECT_FALSE(resultado["objeto"]["ehError"]);
-  EXPECT_EQ(resultado["texto"]["erro"], "arquivo não é relatório");
-  EXPECT_EQ(resultado["tarde"]["ok"], json::parse(R"(["de outra thread","de outra thread",{"n":3}])"));
-  EXPECT_EQ(resultado["maximize"]["erro"], "Command plugin:window|maximize not allowed by ACL");
-  EXPECT_EQ(resultado["maiuscula"]["erro"], "Command plugin:Window|minimize not allowed by ACL");
-  EXPECT_EQ(resultado["confirm"]["erro"], "Command plugin:dialog|message not allowed by ACL");
-  EXPECT_EQ(resultado["desconhecido"]["erro"], "Command nao_existe not found");
-  EXPECT_TRUE(resultado["imutavel"]);
+  const auto verdade = json::Valor::booleano(true), falso = json::Valor::booleano(false);
+  EXPECT_EQ(em(resultado, {"inline"}), falso) << "an inline script ran despite the policy";
+  EXPECT_EQ(em(resultado, {"modulo"}), verdade);
+  EXPECT_EQ(em(resultado, {"rotulo"}), json::Valor::texto("main"));
+  EXPECT_EQ(em(resultado, {"eco", "ok"}), de(R"({"texto":"ação ✓","lista":[1,null]})"));
+  EXPECT_EQ(em(resultado, {"semArgs", "ok"}), json::Valor::objeto({}));
+  EXPECT_EQ(em(resultado, {"objeto", "erro"}), de(R"({"erro":"nao_existe","id":"x1"})"));
+  EXPECT_EQ(em(resultado, {"objeto", "ehError"}), falso);
+  EXPECT_EQ(em(resultado, {"texto", "erro"}), json::Valor::texto("arquivo não é relatório"));
+  EXPECT_EQ(em(resultado, {"tarde", "ok"}), de(R"(["de outra thread","de outra thread",{"n":3}])"));
+  EXPECT_EQ(em(resultado, {"maximize", "erro"}), json::Valor::texto("Command plugin:window|maximize not allowed by ACL"));
+  EXPECT_EQ(em(resultado, {"maiuscula", "erro"}), json::Valor::texto("Command plugin:Window|minimize not allowed by ACL"));
+  EXPECT_EQ(em(resultado, {"confirm", "erro"}), json::Valor::texto("Command plugin:dialog|message not allowed by ACL"));
+  EXPECT_EQ(em(resultado, {"desconhecido", "erro"}), json::Valor::texto("Command nao_existe not found"));
+  EXPECT_EQ(em(resultado, {"imutavel"}), verdade);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "plataforma/janela.hpp"
 
 #include <atomic>
-#include <nlohmann/json.hpp>
 
 #include "privacidade/embutido.hpp"
+#include "privacidade/json.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida SCRIPTS_INJETADOS;
@@ -14,22 +14,28 @@ namespace sorvanta::plataforma {
 
 namespace {
 
-using json = nlohmann::json;
+namespace json = privacidade::json;
 
 constexpr std::string_view ORDEM_DOS_SCRIPTS[] = {"/ponte_nativa.js", "/dialogo.js", "/arrasto.js"};
 
-std::string texto_json(std::string_view s) { return json(std::string(s)).dump(); }
+std::string texto_json(std::string_view s) {
+  std::string saida;
+  json::escrever_texto(saida, s);
+  return saida;
+}
 
 Resposta erro_texto(std::string_view s) { return {false, texto_json(s)}; }
 
-std::string opcao_texto(const json& o, const char* chave) {
-  auto it = o.find(chave);
-  return (it != o.end() && it->is_string()) ? it->get<std::string>() : std::string();
+std::string opcao_texto(const json::Valor& o, std::string_view chave) {
+  const json::Valor* v = o.membro(chave);
+  const std::string* s = v ? v->como_texto() : nullptr;
+  return s ? *s : std::string();
 }
 
-bool opcao_booleana(const json& o, const char* chave) {
-  auto it = o.find(chave);
-  return it != o.end() && it->is_boolean() && it->get<bool>();
+bool opcao_booleana(const json::Valor& o, std::string_view chave) {
+  const json::Valor* v = o.membro(chave);
+  const bool* b = v ? v->como_booleano() : nullptr;
+  return b && *b;
 }
 
 // Holds one reply channel; answers with an error if it is dropped unused, so the
@@ -52,25 +58,24 @@ struct CanalUnico {
 }  // namespace
 
 privacidade::Resultado<PedidoDeDialogo, std::string> ler_pedido_de_dialogo(std::string_view argumentos, bool salvar) {
-  json args = json::parse(argumentos, nullptr, false);
-  if (args.is_discarded() || !args.is_object()) return privacidade::Falha{std::string("invalid args: not an object")};
+  auto args = json::ler_valor(argumentos);
+  if (!args || !args->como_objeto()) return privacidade::Falha{std::string("invalid args: not an object")};
   PedidoDeDialogo p;
   p.salvar = salvar;
-  auto it = args.find("options");
-  if (it == args.end() || it->is_null()) return p;
-  if (!it->is_object()) return privacidade::Falha{std::string("invalid args `options`: not an object")};
-  const json& o = *it;
-  p.titulo = opcao_texto(o, "title");
-  p.caminho_padrao = opcao_texto(o, "defaultPath");
-  p.multiplos = opcao_booleana(o, "multiple");
-  p.pastas = opcao_booleana(o, "directory");
-  if (auto f = o.find("filters"); f != o.end() && f->is_array()) {
-    for (const auto& filtro : *f) {
-      if (!filtro.is_object()) continue;
+  const json::Valor* o = args->membro("options");
+  if (!o || o->e_nulo()) return p;
+  if (!o->como_objeto()) return privacidade::Falha{std::string("invalid args `options`: not an object")};
+  p.titulo = opcao_texto(*o, "title");
+  p.caminho_padrao = opcao_texto(*o, "defaultPath");
+  p.multiplos = opcao_booleana(*o, "multiple");
+  p.pastas = opcao_booleana(*o, "directory");
+  if (const json::Valor* f = o->membro("filters"); f && f->como_lista()) {
+    for (const json::Valor& filtro : *f->como_lista()) {
+      if (!filtro.como_objeto()) continue;
       PedidoDeDialogo::Filtro novo{opcao_texto(filtro, "name"), {}};
-      if (auto e = filtro.find("extensions"); e != filtro.end() && e->is_array())
-        for (const auto& ext : *e)
-          if (ext.is_string()) novo.extensoes.push_back(ext.get<std::string>());
+      if (const json::Valor* e = filtro.membro("extensions"); e && e->como_lista())
+        for (const json::Valor& ext : *e->como_lista())
+          if (const std::string* t = ext.como_texto()) novo.extensoes.push_back(*t);
       p.filtros.push_back(std::move(novo));
     }
   }

@@ -266,8 +266,15 @@ export class Programa {
   }
 
   // Closes the window with its own close button, as a person does.
+  // The click itself may come back as an error, because the window it lands on is
+  // gone before the driver answers; the program ending is what counts.
   async fecharJanela() {
-    await this.clicar(`//header[contains(@class,"titlebar")]//button[contains(@class,"close")]`);
+    const fechar = await this.elemento(`//header[contains(@class,"titlebar")]//button[contains(@class,"close")]`);
+    try {
+      await fechar.clicar();
+    } catch {
+      /* esperarFim below fails if the window did not close */
+    }
     await this.esperarFim();
     await this.s.fechar({ tempo: 5000 });
   }

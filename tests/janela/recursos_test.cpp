@@ -1,6 +1,7 @@
 #include "recursos.hpp"
 
-#include <brotli/encode.h>
+#include "tabela_brotli.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,42 +16,28 @@ constexpr const char* PAGINA = "<!doctype html><html><head><title>t</title></hea
 constexpr const char* POLITICA =
     "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src 'self' data:";
 
-// A small table made the way the build makes the real one: sorted keys, Brotli.
+std::vector<std::pair<std::string, std::string>> arquivos_de_teste() {
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  return {
+      {"/assets/app-1.js", "console.log(1)"},
+      {"/assets/estilo.css", "body{}"},
+      {"/assets/fonte.woff", "wOFF\x00\x01"},
+      {"/assets/fonte.woff2", "wOF2\x00\x01"},
+      {"/assets/logo.png", png},
+      {"/assets/logo.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
+      {"/docs/index.html", "<!DOCTYPE html><p>docs</p>"},
+      {"/index.html", PAGINA},
+      {"/ola mundo.txt", "oi"},
+      {"/sobre.html", "<html lang=pt><p>sobre</p></html>"},
+  };
+}
+
 struct Fixture {
-  std::vector<std::string> chaves, dados;
-  std::vector<privacidade::ArquivoEmbutido> arquivos;
-  privacidade::TabelaEmbutida tabela{};
+  TabelaBrotli t{arquivos_de_teste()};
   TabelaDeRecursos recursos;
 
   Fixture() {
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    std::vector<std::pair<std::string, std::string>> brutos = {
-        {"/assets/app-1.js", "console.log(1)"},
-        {"/assets/estilo.css", "body{}"},
-        {"/assets/fonte.woff", "wOFF\x00\x01"},
-        {"/assets/fonte.woff2", "wOF2\x00\x01"},
-        {"/assets/logo.png", png},
-        {"/assets/logo.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
-        {"/docs/index.html", "<!DOCTYPE html><p>docs</p>"},
-        {"/index.html", PAGINA},
-        {"/ola mundo.txt", "oi"},
-        {"/sobre.html", "<html lang=pt><p>sobre</p></html>"},
-    };
-    for (auto& [chave, conteudo] : brutos) {
-      std::size_t tamanho = BrotliEncoderMaxCompressedSize(conteudo.size()) + 16;
-      std::string c(tamanho, '\0');
-      BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, conteudo.size(),
-                            reinterpret_cast<const uint8_t*>(conteudo.data()), &tamanho,
-                            reinterpret_cast<uint8_t*>(c.data()));
-      c.resize(tamanho);
-      chaves.push_back(chave);
-      dados.push_back(std::move(c));
-    }
-    for (std::size_t i = 0; i < chaves.size(); ++i)
-      arquivos.push_back({chaves[i], reinterpret_cast<const unsigned char*>(dados[i].data()), dados[i].size(),
-                          brutos[i].second.size()});
-    tabela = {arquivos.data(), arquivos.size()};
-    recursos.arquivos = &tabela;
+    recursos.arquivos = &t.tabela;
     recursos.hashes_de_script = {"'sha256-AAA='", "'sha256-BBB='", "'sha256-CCC='"};
     recursos.hashes_da_pagina = {{"/index.html", {}}};
   }

@@ -1,6 +1,6 @@
 // The real web view, under a virtual display: the page's policy, the command bridge
 // both ways, and the gate, seen from the page's own script.
-#include <brotli/encode.h>
+#include "tabela_brotli.hpp"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -56,29 +56,6 @@ await ipc.invoke('resultado', r);
 await ipc.invoke('plugin:window|close', { label: 'main' });
 )";
 
-struct Tabela {
-  std::vector<std::string> chaves, dados;
-  std::vector<privacidade::ArquivoEmbutido> arquivos;
-  privacidade::TabelaEmbutida tabela{};
-
-  Tabela(std::vector<std::pair<std::string, std::string>> brutos) {
-    for (auto& [chave, conteudo] : brutos) {
-      std::size_t tamanho = BrotliEncoderMaxCompressedSize(conteudo.size()) + 16;
-      std::string c(tamanho, '\0');
-      BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, conteudo.size(),
-                            reinterpret_cast<const uint8_t*>(conteudo.data()), &tamanho,
-                            reinterpret_cast<uint8_t*>(c.data()));
-      c.resize(tamanho);
-      chaves.push_back(chave);
-      dados.push_back(std::move(c));
-    }
-    for (std::size_t i = 0; i < chaves.size(); ++i)
-      arquivos.push_back({chaves[i], reinterpret_cast<const unsigned char*>(dados[i].data()), dados[i].size(),
-                          brutos[i].second.size()});
-    tabela = {arquivos.data(), arquivos.size()};
-  }
-};
-
 TEST(WebView, PoliticaPonteEPortao) {
   // A hung web view must fail the test, not the whole run.
   std::thread([] {
@@ -89,7 +66,7 @@ TEST(WebView, PoliticaPonteEPortao) {
 
   auto janela = plataforma::criar_janela_gtk({});
   ASSERT_TRUE(janela.ok()) << janela.erro();
-  Tabela t({{"/index.html", PAGINA}, {"/teste.js", SCRIPT}});
+  TabelaBrotli t({{"/index.html", PAGINA}, {"/teste.js", SCRIPT}});
   TabelaDeRecursos recursos{&t.tabela, plataforma::hashes_dos_scripts_injetados(), {{"/index.html", {}}}};
   auto contexto = gerar_contexto(std::move(recursos));
   ASSERT_TRUE(contexto.ok());

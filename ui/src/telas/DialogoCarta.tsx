@@ -1,6 +1,7 @@
 import { CircleCheck, Clipboard, Clock, LoaderCircle, Mail, Send, X } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { CaixaErro, CampoLista, ESTILO_GIRANDO, Icone } from '../componentes';
+import { useDialogoModal } from '../componentes/dialogo';
 import { frase } from '../idioma';
 import { abrirEmail, carta as pedirCarta, copiar, hoje, normalizarErro, salvarPedido } from '../ponte';
 import type {
@@ -43,6 +44,7 @@ const chavesDe = (pessoa: Pessoa): string[] => [
 
 export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, onSalvo }: PropsDialogoCarta) {
   const site = inicial.site ?? null;
+  const modal = useDialogoModal();
   const [tipo, setTipo] = useState<TipoPedido>(inicial.tipo);
   const [idioma, setIdioma] = useState<string>(() => (site && site.idioma ? site.idioma : info.idioma));
   const [pais, setPais] = useState<string>(pessoa.pais);
@@ -142,6 +144,7 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
 
   return (
     <div
+      ref={modal.dialogo}
       className="modal on"
       role="dialog"
       aria-modal="true"
@@ -150,13 +153,13 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
         if (e.target === e.currentTarget && !ocupado) onFechar();
       }}
     >
-      <div className="card pay carta">
+      <div ref={modal.cartao} className="card pay carta">
         <div className="pay-h">
           <span className="item-ic">
             <Icone i={Mail} />
           </span>
           <div>
-            <h2 className="h3" style={{ margin: 0 }}>
+            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3" style={{ margin: 0 }}>
               {site ? frase('carta-titulo-site', { site: site.nome }) : frase('carta-titulo')}
             </h2>
             <p className="muted small" style={{ marginTop: 4 }}>

@@ -1,6 +1,7 @@
 import { CircleCheck, Clipboard, Gavel, Mail, Send, X } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { Icone } from '../componentes';
+import { useDialogoModal } from '../componentes/dialogo';
 import { frase } from '../idioma';
 import { abrirEmail, abrirLink, cobranca, copiar, hoje, salvarPedido } from '../ponte';
 import type { Carta, DadosDoPais, Pedido } from '../tipos';
@@ -14,6 +15,7 @@ export interface PropsDialogoCobranca {
 }
 
 export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialogoCobranca) {
+  const modal = useDialogoModal();
   const [carta, setCarta] = useState<Carta | null>(null);
   const [mensagem, setMensagem] = useState<string | null>(null);
 
@@ -50,6 +52,7 @@ export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialog
 
   return (
     <div
+      ref={modal.dialogo}
       className="modal on"
       role="dialog"
       aria-modal="true"
@@ -58,13 +61,13 @@ export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialog
         if (e.target === e.currentTarget) onFechar();
       }}
     >
-      <div className="card pay carta">
+      <div ref={modal.cartao} className="card pay carta">
         <div className="pay-h">
           <span className="item-ic">
             <Icone i={Send} />
           </span>
           <div>
-            <h2 className="h3" style={{ margin: 0 }}>
+            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3" style={{ margin: 0 }}>
               {frase('cob-titulo', { empresa: pedido.empresa })}
             </h2>
             <p className="muted small" style={{ marginTop: 4 }}>

@@ -1,6 +1,7 @@
 import { Download, HardDriveDownload, Plus, Upload } from 'lucide-react';
 import { useState } from 'react';
 import { Icone } from '../componentes';
+import { useDialogoModal } from '../componentes/dialogo';
 import { frase } from '../idioma';
 import { apagarPessoa, exportar, importar, normalizarErro, textoDoErro } from '../ponte';
 import type { DadosDoPais, Painel } from '../tipos';
@@ -127,42 +128,63 @@ export function TelaPessoas({ painel, paises, pessoaId, onEscolher, onMudou }: P
       {tela}
       {confirmacao &&
         acimaDeTudo(
-        <div
-          className="modal on"
-          role="dialog"
-          aria-modal="true"
-          onClick={(e) => {
-            if (e.target === e.currentTarget) setConfirmacao(null);
-          }}
-        >
-          <div className="card pay estreito">
-            <div className="pay-b">
-              <h2 className="h3">
-                {apagar
-                  ? frase('pes-apagar-titulo', { nome: pessoa ? pessoa.nome : '' })
-                  : frase('pes-importar-titulo')}
-              </h2>
-              <p className="muted" style={{ marginTop: 6 }}>
-                {frase(apagar ? 'pes-apagar-texto' : 'pes-importar-texto')}
-              </p>
-            </div>
-            <div className="pay-f">
-              <div className="end">
-                <button type="button" className="btn btn-ghost" onClick={() => setConfirmacao(null)}>
-                  {frase('pes-cancelar')}
-                </button>
-                <button
-                  type="button"
-                  className="btn btn-primary"
-                  onClick={() => void (apagar ? confirmarApagar() : confirmarImportar())}
-                >
-                  {frase(apagar ? 'pes-apagar-botao' : 'pes-escolher-copia')}
-                </button>
-              </div>
-            </div>
-          </div>
-        </div>,
+          <DialogoDeConfirmacao
+            titulo={
+              apagar
+                ? frase('pes-apagar-titulo', { nome: pessoa ? pessoa.nome : '' })
+                : frase('pes-importar-titulo')
+            }
+            texto={frase(apagar ? 'pes-apagar-texto' : 'pes-importar-texto')}
+            botao={frase(apagar ? 'pes-apagar-botao' : 'pes-escolher-copia')}
+            onCancelar={() => setConfirmacao(null)}
+            onConfirmar={() => void (apagar ? confirmarApagar() : confirmarImportar())}
+          />,
         )}
     </>
+  );
+}
+
+interface PropsConfirmacao {
+  titulo: string;
+  texto: string;
+  botao: string;
+  onCancelar: () => void;
+  onConfirmar: () => void;
+}
+
+function DialogoDeConfirmacao({ titulo, texto, botao, onCancelar, onConfirmar }: PropsConfirmacao) {
+  const modal = useDialogoModal();
+  return (
+    <div
+      ref={modal.dialogo}
+      className="modal on"
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby={modal.idDoTitulo}
+      onClick={(e) => {
+        if (e.target === e.currentTarget) onCancelar();
+      }}
+    >
+      <div ref={modal.cartao} className="card pay estreito">
+        <div className="pay-b">
+          <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3">
+            {titulo}
+          </h2>
+          <p className="muted" style={{ marginTop: 6 }}>
+            {texto}
+          </p>
+        </div>
+        <div className="pay-f">
+          <div className="end">
+            <button type="button" className="btn btn-ghost" onClick={onCancelar}>
+              {frase('pes-cancelar')}
+            </button>
+            <button type="button" className="btn btn-primary" onClick={onConfirmar}>
+              {botao}
+            </button>
+          </div>
+        </div>
+      </div>
+    </div>
   );
 }

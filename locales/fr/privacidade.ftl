@@ -1,6 +1,6 @@
 # Sorvanta : textes du moteur en français.
 # Toutes les langues ont les mêmes identifiants, dans le même ordre, avec les mêmes variables.
-# Des messages seulement : ni termes, ni attributs, ni fonctions ; les nombres arrivent seulement en arguments.
+# Des messages seulement : ni termes, ni attributs, ni fonctions ; les nombres arrivent seulement en arguments.
 
 ## Pays
 pais-br = Brésil
@@ -40,20 +40,20 @@ autoridade-outro = l'autorité de protection des données ou de protection des c
 
 ## Lois : nom complet, note et sigle
 lei-lgpd-nome = Loi générale sur la protection des données du Brésil (loi n° 13.709/2018)
-lei-lgpd-nota = La LGPD fixe 15 jours pour la réponse complète à une demande d'accès (art. 19, II). Pour l'effacement ou l'arrêt de l'utilisation, elle exige une réponse immédiate ou l'explication du motif (art. 18, § 4) ; l'application utilise les mêmes 15 jours pour vous rappeler de relancer. La demande est gratuite (art. 18, § 5). Les données que l'entreprise est légalement tenue de conserver peuvent rester, mais elle doit dire lesquelles.
+lei-lgpd-nota = La LGPD fixe 15 jours pour la réponse complète à une demande d'accès (art. 19, II). Pour l'effacement ou l'arrêt de l'utilisation, elle exige une réponse immédiate ou l'explication du motif (art. 18, § 4) ; l'application utilise les mêmes 15 jours pour vous rappeler de relancer. La demande est gratuite (art. 18, § 5). Les données que l'entreprise est légalement tenue de conserver peuvent rester, mais elle doit dire lesquelles.
 lei-gdpr-nome = Règlement général sur la protection des données de l'Union européenne (RGPD)
 lei-gdpr-nota = L'entreprise a 1 mois pour répondre (art. 12, § 3), prolongeable de 2 mois dans les cas complexes, avec information dans le premier mois. La demande est gratuite. En matière de prospection, l'opposition (art. 21, § 3) ne peut pas être refusée.
 lei-uk-gdpr-nome = UK GDPR et Data Protection Act 2018 (Royaume-Uni)
 lei-uk-gdpr-nota = Mêmes règles que le RGPD : 1 mois pour répondre, prolongeable de 2 mois dans les cas complexes. La demande est gratuite.
 lei-ccpa-nome = California Consumer Privacy Act, modifiée par la CPRA
-lei-ccpa-nota = 45 jours pour effacer ou communiquer, prolongeables une fois de 45 jours avec information ; la demande de ne pas vendre ni partager doit être satisfaite sous 15 jours ouvrés. Les courtiers en données enregistrés répondent aussi via la plateforme DROP du gouvernement de Californie, qui envoie une seule demande à tous.
+lei-ccpa-nota = 45 jours pour effacer ou communiquer, prolongeables une fois de 45 jours avec information ; la demande de ne pas vendre ni partager doit être satisfaite sous 15 jours ouvrés. Les courtiers en données enregistrés répondent aussi via la plateforme DROP du gouvernement de Californie, qui envoie une seule demande à tous.
 lei-eua-sigla = Lois des États américains
 lei-eua-nome = Lois sur la vie privée des États américains et politiques de suppression des sites eux-mêmes
 lei-eua-nota = Hors de Californie, plusieurs États (comme la Virginie, le Colorado, le Connecticut et le Texas) donnent le droit à l'effacement et le droit de s'opposer à la vente des données, avec 45 jours pour répondre. Même là où il n'y a pas de loi, les sites de recherche de personnes proposent souvent un formulaire de suppression ouvert à tous.
 lei-pipeda-nome = Loi sur la protection des renseignements personnels et les documents électroniques (Canada)
-lei-pipeda-nota = 30 jours pour répondre à une demande d'accès. La LPRPDE permet de retirer son consentement et de demander une rectification ; au Québec, la Loi 25 donne aussi le droit à l'effacement et à la désindexation.
+lei-pipeda-nota = 30 jours pour répondre à une demande d'accès. La LPRPDE permet de retirer son consentement et de demander une rectification ; au Québec, la Loi 25 donne aussi le droit à l'effacement et à la désindexation.
 lei-appi-nome = Loi sur la protection des informations personnelles du Japon (個人情報保護法)
-lei-appi-nota = La loi exige une réponse sans délai, sans nombre de jours ; l'application retient 14 jours comme repère pour relancer. Les entreprises qui cèdent des listes de personnes (名簿業者) doivent cesser quand la personne le demande (opt-out) et sont enregistrées auprès de la PPC.
+lei-appi-nota = La loi exige une réponse sans délai, sans nombre de jours ; l'application retient 14 jours comme repère pour relancer. Les entreprises qui cèdent des listes de personnes (名簿業者) doivent cesser quand la personne le demande (opt-out) et sont enregistrées auprès de la PPC.
 lei-argentina-sigla = Loi 25.326
 lei-argentina-nome = Ley 25.326 de Protección de los Datos Personales (Argentine)
 lei-argentina-nota = 10 jours calendaires pour l'accès (art. 14) et 5 jours ouvrés pour rectifier ou effacer (art. 16). La demande est gratuite.
@@ -101,21 +101,21 @@ categoria-conta = Comptes à votre nom
 ## État d’un site
 estado-site-a-conferir = À vérifier
 estado-site-encontrado = Mes données y sont
-estado-site-nao-encontrado = Introuvable
+estado-site-nao-encontrado = Rien trouvé
 estado-site-pedido-feito = Demande faite
 estado-site-removido = Supprimé
 
 ## État d’une demande
-estado-pedido-rascunho = Brouillon (non envoyée)
+estado-pedido-rascunho = Brouillon (non envoyé)
 estado-pedido-enviado = Envoyée, en attente de réponse
 estado-pedido-em-andamento = En cours
 estado-pedido-atendido = Satisfaite
 estado-pedido-recusado = Refusée
 
 ## Rappels
-aviso-prazo-vencido = { $empresa } : le délai a expiré le { $data } sans solution. Envoyez une relance ou saisissez l'autorité.
+aviso-prazo-vencido = { $empresa } : le délai a expiré le { $data } sans solution. Envoyez une relance ou adressez une plainte à l'autorité.
 aviso-vence-logo = { $empresa } : le délai de réponse expire le { $data }.
-aviso-reconferir = { $site } : les données ont été retirées il y a { $dias } jours. Ce genre de site les republie souvent ; vérifiez.
+aviso-reconferir = { $site } : les données ont été retirées il y a { $dias } jours. Ce genre de site les republie souvent ; vérifiez.
 
 ## Conseils de la vérification des mots de passe
 senha-conselho-limpa = Ce mot de passe n'apparaît pas dans les fuites connues. Cela ne veut pas dire qu'il est solide : utilisez un mot de passe long, différent pour chaque service, et la validation en deux étapes.
@@ -138,7 +138,7 @@ relatorio-col-enviado = Envoyée le
 relatorio-col-prazo = Délai
 relatorio-col-situacao = Statut
 relatorio-col-protocolo = Référence et notes
-relatorio-vencido = (expiré)
+relatorio-vencido = (délai dépassé)
 relatorio-sites = Sites vérifiés
 relatorio-col-site = Site
 relatorio-col-data = Date

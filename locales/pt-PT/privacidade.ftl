@@ -27,7 +27,7 @@ autoridade-es = AEPD, a Agencia Española de Protección de Datos
 autoridade-fr = CNIL, a Commission nationale de l'informatique et des libertés
 autoridade-de = a autoridade de proteção de dados do seu estado federado (ou o BfDI, a autoridade federal)
 autoridade-it = Garante per la protezione dei dati personali
-autoridade-ue = a autoridade de proteção de dados do seu país (lista no sítio do Comité Europeu para a Proteção de Dados)
+autoridade-ue = a autoridade de proteção de dados do seu país (lista no site do Comité Europeu para a Proteção de Dados)
 autoridade-uk = ICO, o Information Commissioner's Office
 autoridade-us-ca = CPPA, a California Privacy Protection Agency
 autoridade-us = o procurador-geral (Attorney General) do seu estado
@@ -113,7 +113,7 @@ estado-pedido-atendido = Atendido
 estado-pedido-recusado = Recusado
 
 ## Lembretes
-aviso-prazo-vencido = { $empresa }: o prazo terminou a { $data } sem solução. Envie a insistência ou apresente queixa à autoridade.
+aviso-prazo-vencido = { $empresa }: o prazo terminou a { $data } sem solução. Envie uma carta de insistência ou apresente queixa à autoridade.
 aviso-vence-logo = { $empresa }: o prazo de resposta termina a { $data }.
 aviso-reconferir = { $site }: os dados saíram há { $dias } dias. Sites assim costumam voltar a publicá-los; verifique.
 
@@ -134,11 +134,11 @@ relatorio-pedidos = Pedidos
 relatorio-nenhum = Nenhum pedido registado.
 relatorio-col-empresa = Empresa
 relatorio-col-pedido = Pedido
-relatorio-col-enviado = Enviado a
+relatorio-col-enviado = Data de envio
 relatorio-col-prazo = Prazo
 relatorio-col-situacao = Situação
 relatorio-col-protocolo = Referência e notas
-relatorio-vencido = (expirado)
+relatorio-vencido = (prazo ultrapassado)
 relatorio-sites = Sites verificados
 relatorio-col-site = Site
 relatorio-col-data = Data

@@ -24,7 +24,7 @@ nav-pedidos-aguardando = { $n ->
     [1] 1 en attente de réponse
    *[other] { $n } en attente de réponse
 }
-nav-senha = Mot de passe divulgué
+nav-senha = Mot de passe compromis
 nav-senha-sub = Vérifiez sans envoyer le mot de passe
 nav-pessoas = Personnes
 nav-pessoas-sub = Nom, e-mails, téléphones, pays
@@ -37,14 +37,14 @@ rail-versao = version { $versao } · sites vérifiés le { $data }
 err-vazio = Le nom n'a pas été rempli.
 err-nao-existe = Nous n'avons pas trouvé cet enregistrement. Il a peut-être été supprimé.
 err-disco = Impossible d'enregistrer sur cet ordinateur ({ $mensagem }).
-err-rede = Impossible de joindre le service des mots de passe divulgués ({ $mensagem }). Vérifiez votre connexion internet et réessayez.
+err-rede = Impossible de joindre le service de vérification des mots de passe compromis ({ $mensagem }). Vérifiez votre connexion internet et réessayez.
 err-endereco = Par sécurité, l'application n'ouvre que les adresses de son propre catalogue.
 
 ## Accueil
 
 ini-titulo = Retirez vos données des endroits où elles ne devraient pas être
-ini-lead = Annuaires de personnes, listes de démarchage téléphonique, fichiers clients revendus et résultats de Google. L'application vous montre où chercher dans votre pays, prépare la demande selon { $lei } et vous rappelle de relancer quand le délai est dépassé.
-ini-lei = la loi
+ini-lead = Annuaires de personnes, listes de démarchage téléphonique, fichiers clients revendus et résultats de Google. L'application vous montre où chercher dans votre pays, prépare la demande selon la loi applicable ({ $lei }) et vous rappelle de relancer quand le délai est dépassé.
+ini-lei = celle de votre pays
 ini-mandar-cobranca = Envoyer une relance
 ini-conferir = Vérifier
 ini-stat-com-dados = sites avec vos données
@@ -58,7 +58,7 @@ ini-passo-2-sub = Par le formulaire officiel du site ou avec la lettre prête se
 ini-passo-3 = Suivez le délai
 ini-passo-3-sub = L'application vous prévient quand l'entreprise dépasse le délai et prépare la relance.
 ini-passo-4 = Vérifiez vos mots de passe
-ini-passo-4-sub = Un mot de passe divulgué ouvre les autres portes. La vérification n'envoie pas le mot de passe.
+ini-passo-4-sub = Un mot de passe compromis ouvre les autres portes. La vérification n'envoie pas le mot de passe.
 ini-procurar = Chercher mes données
 ini-escrever = Écrire à une entreprise
 
@@ -117,14 +117,14 @@ carta-nao-copiou = Impossible de copier ; sélectionnez le texte et utilisez C
 carta-copiar = Copier
 carta-abrir-email = Ouvrir dans ma messagerie
 carta-preencha-email = Indiquez l'e-mail de l'entreprise
-carta-rascunho = Garder en brouillon
+carta-rascunho = Enregistrer le brouillon
 carta-ja-enviei = Je l'ai envoyée : suivre le délai
 
 ## Relance
 
 cob-dialogo = Relance
 cob-titulo = Relance à { $empresa }
-cob-sub = Laisse 5 jours à l'entreprise. Sans réponse, portez plainte auprès de l'autorité avec la copie de la demande et de la relance.
+cob-sub = La relance laisse 5 jours à l'entreprise. Sans réponse, adressez une plainte à l'autorité avec la copie de la demande et de la relance.
 cob-texto = Texte
 cob-reclamacao = Plainte : { $autoridade }.
 cob-abrir-autoridade = Ouvrir le site de l'autorité
@@ -148,12 +148,12 @@ ped-enviado-em = envoyée le { $data }
 ped-nao-enviado = non envoyée
 ped-vencido = délai dépassé
 ped-vence-em = échéance le { $data }
-ped-protocolo = Numéro de dossier
+ped-protocolo = Référence
 ped-enviado-label = Envoyée le
 ped-notas = Notes (réponse de l'entreprise, demande de justificatif…)
 ped-cobrar = Envoyer une relance
 ped-cobrar-ultima = Envoyer une relance (dernière le { $data })
-ped-reclamar = Porter plainte auprès de l'autorité
+ped-reclamar = Adresser une plainte à l'autorité
 ped-apagar = Supprimer
 ped-relatorio-salvo = Rapport enregistré dans { $caminho }. Joignez-le à la plainte, avec les copies des e-mails.
 ped-abrir = Ouvrir
@@ -161,9 +161,9 @@ ped-novo = Nouvelle demande
 ped-salvar-relatorio = Enregistrer le rapport
 ped-nome-relatorio = Demandes de confidentialité - { $nome }.html
 
-## Mot de passe divulgué
+## Mot de passe compromis
 
-senha-eyebrow = Mot de passe divulgué
+senha-eyebrow = Mot de passe compromis
 senha-titulo = Ce mot de passe est-il déjà apparu dans une fuite de données ?
 senha-lead = L'application calcule une empreinte du mot de passe ici, sur l'ordinateur, et n'envoie que les 5 premiers caractères de cette empreinte au service Pwned Passwords. Le mot de passe ne quitte jamais l'ordinateur et n'est pas conservé.
 senha-label = Mot de passe
@@ -171,8 +171,8 @@ senha-esconder = Masquer
 senha-mostrar = Afficher
 senha-conferir = Vérifier
 senha-vazou = { $vezes ->
-    [1] Divulgué : vu 1 fois
-   *[other] Divulgué : vu { $vezes } fois
+    [1] Compromis : vu 1 fois
+   *[other] Compromis : vu { $vezes } fois
 }
 senha-limpa = N'apparaît dans aucune fuite connue
 senha-rodape = Pour savoir dans quelles fuites votre e-mail est apparu, utilisez Have I Been Pwned ou Mozilla Monitor, qui figurent dans « Où sont mes données ». Données des mots de passe : Pwned Passwords, de Troy Hunt (https://haveibeenpwned.com/Passwords).
@@ -220,13 +220,13 @@ dica-1-texto = Boutiques, jeux-concours et applications demandent par habitude n
 dica-2-titulo = Un e-mail pour les inscriptions
 dica-2-texto = Utilisez un e-mail réservé aux boutiques et aux promotions. Quand il commence à recevoir des arnaques, vous savez d'où elles viennent et votre adresse principale reste à l'abri.
 dica-3-titulo = Un mot de passe différent partout
-dica-3-texto = Les fuites arrivent. Avec des mots de passe différents et la validation en deux étapes, le mot de passe divulgué d'un site n'ouvre pas les autres.
+dica-3-texto = Les fuites arrivent. Avec des mots de passe différents et la validation en deux étapes, le mot de passe compromis d'un site n'ouvre pas les autres.
 dica-4-titulo = Un profil public moins détaillé
 dica-4-texto = Date de naissance, ville, école et noms des proches sur les réseaux aident les escrocs et les annuaires de personnes. Réservez-les à vos amis.
 dica-5-titulo = Demandez d'où viennent vos données
 dica-5-texto = Quand une entreprise inconnue vous appelle, demandez-lui d'où elle tient votre numéro et demandez l'effacement en vertu de la loi. Elle est tenue de répondre.
 dica-6-titulo = Vérifiez de temps en temps
-dica-6-texto = Les annuaires de personnes republient de nouvelles données. L'application vous rappelle de vérifier { $dias } jours après chaque suppression.
+dica-6-texto = Les annuaires de personnes republient les données. L'application vous rappelle de vérifier { $dias } jours après chaque suppression.
 
 ## Fenêtres de fichier
 

@@ -24,7 +24,7 @@ nav-pedidos-aguardando = { $n ->
     [1] 1 a aguardar resposta
    *[other] { $n } a aguardar resposta
 }
-nav-senha = Palavra-passe divulgada
+nav-senha = Palavra-passe exposta
 nav-senha-sub = Verifique sem enviar a palavra-passe
 nav-pessoas = Pessoas
 nav-pessoas-sub = Nome, e-mails, telefones, país
@@ -35,17 +35,17 @@ rail-versao = versão { $versao } · sites verificados em { $data }
 ## Erros
 
 err-vazio = Falta preencher o nome.
-err-nao-existe = Não encontrámos esse registo. Pode ter sido apagado.
+err-nao-existe = Não encontrámos esse registo. Pode ter sido eliminado.
 err-disco = Não foi possível guardar neste computador ({ $mensagem }).
-err-rede = Não foi possível contactar o serviço de palavras-passe divulgadas ({ $mensagem }). Verifique a ligação à internet e tente novamente.
+err-rede = Não foi possível contactar o serviço de verificação de palavras-passe expostas ({ $mensagem }). Verifique a ligação à internet e tente novamente.
 err-endereco = Por segurança, a aplicação só abre os endereços do próprio catálogo.
 
 ## Início
 
 ini-titulo = Tire os seus dados de onde não deviam estar
-ini-lead = Sites de pesquisa de pessoas, listas de telemarketing, bases de dados vendidas e resultados do Google. A aplicação mostra onde procurar no seu país, prepara o pedido segundo { $lei } e lembra-o de insistir quando o prazo termina.
-ini-lei = a lei
-ini-mandar-cobranca = Enviar insistência
+ini-lead = Sites de pesquisa de pessoas, listas de telemarketing, bases de dados vendidas e resultados do Google. A aplicação mostra onde procurar no seu país, prepara o pedido segundo a lei aplicável ({ $lei }) e lembra-o de insistir quando o prazo termina.
+ini-lei = a do seu país
+ini-mandar-cobranca = Enviar carta de insistência
 ini-conferir = Verificar
 ini-stat-com-dados = sites com os seus dados
 ini-stat-aguardando = pedidos a aguardar
@@ -56,9 +56,9 @@ ini-passo-1-sub = A aplicação prepara a pesquisa em cada site. Marque onde os 
 ini-passo-2 = Peça a remoção
 ini-passo-2-sub = Pelo formulário oficial do site ou com a carta pronta ao abrigo da lei do seu país.
 ini-passo-3 = Acompanhe o prazo
-ini-passo-3-sub = A aplicação avisa quando a empresa ultrapassar o prazo e prepara a insistência.
+ini-passo-3-sub = A aplicação avisa quando a empresa ultrapassar o prazo e prepara a carta de insistência.
 ini-passo-4 = Verifique as suas palavras-passe
-ini-passo-4-sub = Uma palavra-passe divulgada abre as outras portas. A verificação não envia a palavra-passe.
+ini-passo-4-sub = Uma palavra-passe exposta abre as outras portas. A verificação não envia a palavra-passe.
 ini-procurar = Procurar os meus dados
 ini-escrever = Escrever a uma empresa
 
@@ -66,8 +66,8 @@ ini-escrever = Escrever a uma empresa
 
 sites-eyebrow = Onde estão os meus dados · { $pais }
 sites-titulo = { $n ->
-    [1] 1 sítio para verificar
-   *[other] { $n } sítios para verificar
+    [1] 1 local a verificar
+   *[other] { $n } locais a verificar
 }
 sites-carregando = A carregar os sites…
 sites-lead = Clique em "Procurar o meu nome" para abrir a pesquisa pronta no navegador. Se os seus dados aparecerem, marque e peça a remoção pela via oficial. A aplicação nunca preenche formulários nem envia nada sozinha.
@@ -120,17 +120,17 @@ carta-preencha-email = Preencha o e-mail da empresa
 carta-rascunho = Guardar rascunho
 carta-ja-enviei = Já enviei: acompanhar o prazo
 
-## Insistência
+## Carta de insistência
 
-cob-dialogo = Insistência
-cob-titulo = Insistência para { $empresa }
-cob-sub = Dá 5 dias à empresa. Sem resposta, apresente queixa à autoridade com a cópia do pedido e da insistência.
+cob-dialogo = Carta de insistência
+cob-titulo = Carta de insistência a { $empresa }
+cob-sub = A carta de insistência dá 5 dias à empresa. Sem resposta, apresente queixa à autoridade com a cópia do pedido e da carta de insistência.
 cob-texto = Texto
 cob-reclamacao = Queixa: { $autoridade }.
 cob-abrir-autoridade = Abrir o site da autoridade
 cob-copiado = Texto copiado.
 cob-nao-copiou = Não foi possível copiar.
-cob-ja-enviei = Já enviei a insistência
+cob-ja-enviei = Já enviei a carta de insistência
 
 ## Pedidos
 
@@ -143,27 +143,27 @@ ped-prazo-vencido = Prazo ultrapassado
 ped-eyebrow = Pedidos · { $lei }
 ped-titulo = Os seus pedidos e os prazos
 ped-titulo-vazio = Ainda não há pedidos
-ped-lead = Registe cada pedido no dia em que o enviar. A aplicação calcula o prazo pela lei, avisa quando termina e prepara a insistência.
+ped-lead = Registe cada pedido no dia em que o enviar. A aplicação calcula o prazo pela lei, avisa quando termina e prepara a carta de insistência.
 ped-enviado-em = enviado a { $data }
 ped-nao-enviado = não enviado
 ped-vencido = prazo ultrapassado
 ped-vence-em = termina a { $data }
 ped-protocolo = Referência
-ped-enviado-label = Enviado a
+ped-enviado-label = Data de envio
 ped-notas = Notas (resposta da empresa, pedido de documentos…)
-ped-cobrar = Enviar insistência
-ped-cobrar-ultima = Enviar insistência (última a { $data })
+ped-cobrar = Enviar carta de insistência
+ped-cobrar-ultima = Enviar carta de insistência (última a { $data })
 ped-reclamar = Apresentar queixa à autoridade
-ped-apagar = Apagar
+ped-apagar = Eliminar
 ped-relatorio-salvo = Relatório guardado em { $caminho }. Anexe-o à queixa, juntamente com as cópias dos e-mails.
 ped-abrir = Abrir
 ped-novo = Novo pedido
 ped-salvar-relatorio = Guardar relatório
 ped-nome-relatorio = Pedidos de privacidade - { $nome }.html
 
-## Palavra-passe divulgada
+## Palavra-passe exposta
 
-senha-eyebrow = Palavra-passe divulgada
+senha-eyebrow = Palavra-passe exposta
 senha-titulo = Esta palavra-passe já apareceu em alguma fuga de dados?
 senha-lead = A aplicação calcula um resumo da palavra-passe aqui no computador e envia só os 5 primeiros caracteres desse resumo ao serviço Pwned Passwords. A palavra-passe nunca sai do computador e não fica guardada.
 senha-label = Palavra-passe
@@ -171,8 +171,8 @@ senha-esconder = Ocultar
 senha-mostrar = Mostrar
 senha-conferir = Verificar
 senha-vazou = { $vezes ->
-    [1] Já foi divulgada: apareceu 1 vez
-   *[other] Já foi divulgada: apareceu { $vezes } vezes
+    [1] Exposta: apareceu 1 vez
+   *[other] Exposta: apareceu { $vezes } vezes
 }
 senha-limpa = Não aparece nas fugas de dados conhecidas
 senha-rodape = Para ver em que fugas de dados o seu e-mail apareceu, use o Have I Been Pwned ou o Mozilla Monitor, que estão em "Onde estão os meus dados". Dados de palavras-passe: Pwned Passwords, de Troy Hunt (https://haveibeenpwned.com/Passwords).
@@ -197,18 +197,18 @@ pes-pais = Onde vive (decide a lei e os sites)
 pes-salvar-ver = Guardar e ver os sites
 pes-salvar = Guardar
 pes-salvo = Guardado.
-pes-apagar = Apagar esta pessoa e tudo o que lhe diz respeito
+pes-apagar = Eliminar esta pessoa e tudo o que lhe diz respeito
 pes-outra = Proteger outra pessoa
 pes-salvar-copia = Guardar cópia
 pes-copia-salva = Cópia guardada em { $caminho }.
-pes-trazer-copia = Trazer cópia de outro computador
-pes-copia-trazida = Cópia trazida.
-pes-apagar-titulo = Apagar { $nome }?
-pes-apagar-texto = Saem a pessoa, os sites anotados e os pedidos. Os e-mails que já enviou não são afetados.
+pes-trazer-copia = Importar uma cópia de outro computador
+pes-copia-trazida = Cópia importada.
+pes-apagar-titulo = Eliminar { $nome }?
+pes-apagar-texto = A pessoa, os sites anotados e os pedidos são eliminados. Os e-mails que já enviou não são afetados.
 pes-importar-titulo = Substituir os dados deste computador?
 pes-importar-texto = Os dados deste computador serão substituídos pelos da cópia. Se quiser, guarde uma cópia antes.
 pes-cancelar = Cancelar
-pes-apagar-botao = Apagar
+pes-apagar-botao = Eliminar
 pes-escolher-copia = Escolher a cópia
 
 ## Como se proteger
@@ -219,14 +219,14 @@ dica-1-titulo = Dê menos dados nos registos
 dica-1-texto = Lojas, sorteios e aplicações pedem NIF, telefone e morada por hábito. Preencha só o obrigatório e recuse o "aceito receber ofertas de parceiros".
 dica-2-titulo = Um e-mail para registos
 dica-2-texto = Use um e-mail só para lojas e promoções. Quando começar a receber burlas, sabe de onde vieram e não expõe o principal.
-dica-3-titulo = Palavra-passe diferente em cada sítio
-dica-3-texto = As fugas de dados acontecem. Com palavras-passe diferentes e verificação em dois passos, a palavra-passe divulgada de um site não abre os outros.
+dica-3-titulo = Palavra-passe diferente em cada site
+dica-3-texto = As fugas de dados acontecem. Com palavras-passe diferentes e verificação em dois passos, a palavra-passe exposta de um site não abre os outros.
 dica-4-titulo = Perfil público com menos detalhes
 dica-4-texto = Data de nascimento, localidade, escola e nome dos familiares nas redes ajudam burlões e sites de pesquisa de pessoas. Deixe visível só para amigos.
 dica-5-titulo = Pergunte de onde tiraram os seus dados
 dica-5-texto = Quando uma empresa desconhecida ligar, pergunte de onde tirou o seu número e peça o apagamento ao abrigo da lei. É obrigada a responder.
 dica-6-titulo = Verifique de vez em quando
-dica-6-texto = Os sites de pesquisa de pessoas voltam a publicar dados novos. A aplicação lembra-o de verificar { $dias } dias depois de cada remoção.
+dica-6-texto = Os sites de pesquisa de pessoas voltam a publicar os dados. A aplicação lembra-o de verificar { $dias } dias depois de cada remoção.
 
 ## Janelas de ficheiro
 

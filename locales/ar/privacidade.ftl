@@ -110,7 +110,7 @@ estado-site-a-conferir = بانتظار التحقق
 estado-site-encontrado = بياناتي موجودة هناك
 estado-site-nao-encontrado = لم أجدها
 estado-site-pedido-feito = تم تقديم الطلب
-estado-site-removido = أُزيلت
+estado-site-removido = تمت الإزالة
 
 ## حالة الطلب
 estado-pedido-rascunho = مسودة (لم تُرسل)
@@ -120,9 +120,9 @@ estado-pedido-atendido = تمت الاستجابة
 estado-pedido-recusado = مرفوض
 
 ## التذكيرات
-aviso-prazo-vencido = ⁨{ $empresa }⁩: انتهت المهلة في ⁨{ $data }⁩ دون حل. أرسل رسالة متابعة أو قدّم شكوى إلى الهيئة.
+aviso-prazo-vencido = ⁨{ $empresa }⁩: انتهت المهلة في ⁨{ $data }⁩ دون حل. أرسل رسالة متابعة أو قدّم شكوى إلى الهيئة الرقابية.
 aviso-vence-logo = ⁨{ $empresa }⁩: تنتهي مهلة الرد في ⁨{ $data }⁩.
-aviso-reconferir = ⁨{ $site }⁩: مضى على إزالة البيانات ⁨{ $dias }⁩ يومًا. كثيرًا ما تعيد مواقع كهذه نشرها؛ تحقّق منها.
+aviso-reconferir = ⁨{ $site }⁩: بلغ عدد الأيام منذ إزالة البيانات ⁨{ $dias }⁩. كثيرًا ما تعيد مواقع كهذه نشرها؛ تحقّق منها.
 
 ## نصائح فحص كلمة المرور
 senha-conselho-limpa = كلمة المرور هذه لا تظهر في التسريبات المعروفة. هذا لا يعني أنها قوية: استخدم كلمة مرور طويلة ومختلفة لكل خدمة، وفعّل التحقق بخطوتين.
@@ -136,7 +136,7 @@ erro-copia-invalida = الملف ليس نسخة من Sorvanta (⁨{ $mensagem }
 relatorio-titulo = طلبات الخصوصية · ⁨{ $nome }⁩ · ⁨{ $data }⁩
 relatorio-h1 = طلبات بشأن البيانات الشخصية لـ ⁨{ $nome }⁩
 relatorio-gerado = ⁨{ $app }⁩ · أُنشئ في ⁨{ $data }⁩ · ⁨{ $pais }⁩
-relatorio-lei = القانون المطبق: ⁨{ $lei }⁩. الهيئة: ⁨{ $autoridade }⁩.
+relatorio-lei = القانون المطبق: ⁨{ $lei }⁩. الهيئة الرقابية: ⁨{ $autoridade }⁩.
 relatorio-pedidos = الطلبات
 relatorio-nenhum = لا توجد طلبات مسجلة.
 relatorio-col-empresa = الشركة
@@ -145,7 +145,7 @@ relatorio-col-enviado = تاريخ الإرسال
 relatorio-col-prazo = المهلة
 relatorio-col-situacao = الحالة
 relatorio-col-protocolo = المرجع والملاحظات
-relatorio-vencido = (متأخر)
+relatorio-vencido = (انقضت المهلة)
 relatorio-sites = المواقع التي تم التحقق منها
 relatorio-col-site = الموقع
 relatorio-col-data = التاريخ

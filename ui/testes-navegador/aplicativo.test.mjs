@@ -88,7 +88,7 @@ describe("inside the application", () => {
       },
       { idioma: "ja" },
     );
-    await pagina.getByText("返答待ち 2 件").waitFor();
+    await pagina.getByText("回答待ち2件").waitFor();
     const r = await registro(pagina);
     assert.deepEqual(r.slice(0, 2), [["sobre", {}], ["definir_idioma", { codigo: "ja" }]]);
     const fim = r.findIndex((x) => x[0] === "definir_idioma:fim");

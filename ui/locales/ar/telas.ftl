@@ -72,11 +72,11 @@ sites-titulo = { $n ->
    *[other] أماكن للتحقق: ⁨{ $n }⁩
 }
 sites-carregando = جارٍ تحميل المواقع…
-sites-lead = انقر "ابحث عن اسمي" لفتح البحث الجاهز في المتصفح. إن ظهرت بياناتك فضع علامة واطلب الإزالة عبر الطريق الرسمي. لا يملأ التطبيق النماذج أبدًا ولا يرسل شيئًا من تلقاء نفسه.
+sites-lead = انقر «ابحث عن اسمي» لفتح البحث الجاهز في المتصفح. إن ظهرت بياناتك فضع علامة واطلب الإزالة عبر الطريق الرسمي. لا يملأ التطبيق النماذج أبدًا ولا يرسل شيئًا من تلقاء نفسه.
 sites-todos = الكل
 sites-pendentes = المعلّقة
 sites-procurar-nome = ابحث عن اسمي
-sites-procurar = ابحث عن "⁨{ $nome }⁩"
+sites-procurar = ابحث عن «⁨{ $nome }⁩»
 sites-abrir-site = افتح الموقع
 sites-pagina-remocao = صفحة الإزالة
 sites-escrever = اكتب الطلب
@@ -88,9 +88,9 @@ sites-outra-empresa = راسل شركة أخرى
 
 ## رسالة الطلب
 
-carta-tipo-exclusao = احذفوا بياناتي
-carta-tipo-acesso = أريد معرفة ما لديكم عني
-carta-tipo-oposicao = توقفوا عن بيع بياناتي وإرسال الإعلانات
+carta-tipo-exclusao = حذف بياناتي
+carta-tipo-acesso = معرفة ما لديهم عني
+carta-tipo-oposicao = إيقاف بيع بياناتي وإرسال الإعلانات
 lingua-pt = البرتغالية
 lingua-en = الإنجليزية
 lingua-es = الإسبانية
@@ -103,7 +103,7 @@ carta-o-que = ماذا تريد
 carta-empresa = الشركة أو الموقع
 carta-empresa-ph = اسم الشركة
 carta-para = بريد الخصوصية لدى الشركة
-carta-para-dica = تجده في سياسة الخصوصية للموقع ("مسؤول حماية البيانات" أو "DPO" أو "privacy").
+carta-para-dica = تجده في سياسة الخصوصية للموقع («مسؤول حماية البيانات» أو «DPO» أو «privacy»).
 carta-para-ph = privacy@example-store.ae
 carta-lei = القانون
 carta-lingua = لغة الرسالة
@@ -126,10 +126,10 @@ carta-ja-enviei = أرسلتها: تابِع المهلة
 
 cob-dialogo = متابعة
 cob-titulo = متابعة إلى ⁨{ $empresa }⁩
-cob-sub = تمنح الشركة 5 أيام. إن لم تردّ، فقدّم شكوى إلى الجهة الرقابية مع نسخة من الطلب ومن رسالة المتابعة.
+cob-sub = تمنح رسالة المتابعة الشركة 5 أيام. إن لم تردّ، فقدّم شكوى إلى الهيئة الرقابية مع نسخة من الطلب ومن رسالة المتابعة.
 cob-texto = النص
 cob-reclamacao = الشكوى: ⁨{ $autoridade }⁩.
-cob-abrir-autoridade = افتح موقع الجهة الرقابية
+cob-abrir-autoridade = افتح موقع الهيئة الرقابية
 cob-copiado = نُسخ النص.
 cob-nao-copiou = تعذّر النسخ.
 cob-ja-enviei = أرسلت المتابعة
@@ -139,8 +139,8 @@ cob-ja-enviei = أرسلت المتابعة
 ped-estado-rascunho = مسودة
 ped-estado-enviado = بانتظار الرد
 ped-estado-em-andamento = قيد المعالجة
-ped-estado-atendido = نُفّذ
-ped-estado-recusado = رُفض
+ped-estado-atendido = تمت الاستجابة
+ped-estado-recusado = مرفوض
 ped-prazo-vencido = انقضت المهلة
 ped-eyebrow = الطلبات · ⁨{ $lei }⁩
 ped-titulo = طلباتك ومهلها
@@ -155,7 +155,7 @@ ped-enviado-label = تاريخ الإرسال
 ped-notas = ملاحظات (رد الشركة، طلب مستندات…)
 ped-cobrar = إرسال متابعة
 ped-cobrar-ultima = إرسال متابعة (آخرها في ⁨{ $data }⁩)
-ped-reclamar = تقديم شكوى إلى الجهة الرقابية
+ped-reclamar = تقديم شكوى إلى الهيئة الرقابية
 ped-apagar = حذف
 ped-relatorio-salvo = حُفظ التقرير في ⁨{ $caminho }⁩. أرفقه بالشكوى مع نسخ الرسائل.
 ped-abrir = فتح
@@ -178,7 +178,7 @@ senha-vazou = { $vezes ->
    *[other] مسرّبة: عدد مرات الظهور ⁨{ $vezes }⁩
 }
 senha-limpa = لا تظهر في التسريبات المعروفة
-senha-rodape = لمعرفة التسريبات التي ظهر فيها بريدك، استخدم Have I Been Pwned أو Mozilla Monitor، وتجدهما في "أين بياناتي". بيانات كلمات المرور: Pwned Passwords، من Troy Hunt (https://haveibeenpwned.com/Passwords).
+senha-rodape = لمعرفة التسريبات التي ظهر فيها بريدك، استخدم Have I Been Pwned أو Mozilla Monitor، وتجدهما في «أين بياناتي». بيانات كلمات المرور: Pwned Passwords، من Troy Hunt (https://haveibeenpwned.com/Passwords).
 
 ## الأشخاص
 
@@ -204,8 +204,8 @@ pes-apagar = احذف هذا الشخص وكل ما يخصّه
 pes-outra = احمِ شخصًا آخر
 pes-salvar-copia = حفظ نسخة
 pes-copia-salva = حُفظت النسخة في ⁨{ $caminho }⁩.
-pes-trazer-copia = جلب نسخة من حاسوب آخر
-pes-copia-trazida = جُلبت النسخة.
+pes-trazer-copia = استيراد نسخة من حاسوب آخر
+pes-copia-trazida = استُوردت النسخة.
 pes-apagar-titulo = حذف ⁨{ $nome }⁩؟
 pes-apagar-texto = يُحذف الشخص والمواقع المسجّلة والطلبات. لا تتأثر الرسائل التي أرسلتها من قبل.
 pes-importar-titulo = استبدال البيانات على هذا الحاسوب؟
@@ -219,7 +219,7 @@ pes-escolher-copia = اختر النسخة
 dicas-titulo = حتى لا تعود بياناتك
 dicas-lead = الإزالة نصف العمل. النصف الآخر أن تنشر بيانات أقل من الآن فصاعدًا.
 dica-1-titulo = قدّم بيانات أقل عند التسجيل
-dica-1-texto = تطلب المتاجر والمسابقات والتطبيقات رقم الهوية والهاتف والعنوان بحكم العادة. املأ الإلزامي فقط وارفض "أوافق على تلقي عروض الشركاء".
+dica-1-texto = تطلب المتاجر والمسابقات والتطبيقات رقم الهوية والهاتف والعنوان بحكم العادة. املأ الإلزامي فقط وارفض «أوافق على تلقي عروض الشركاء».
 dica-2-titulo = بريد خاص للتسجيلات
 dica-2-texto = استخدم بريدًا للمتاجر والعروض فقط. حين تبدأ رسائل الاحتيال بالوصول إليه ستعرف مصدرها ولن تكشف بريدك الرئيسي.
 dica-3-titulo = كلمة مرور مختلفة لكل موقع
@@ -229,7 +229,7 @@ dica-4-texto = تاريخ الميلاد والمدينة والمدرسة وأ�
 dica-5-titulo = اسأل من أين حصلوا على بياناتك
 dica-5-texto = حين تتصل بك شركة لا تعرفها، اسألها من أين حصلت على رقمك واطلب الحذف بموجب القانون. فهي ملزمة بالرد.
 dica-6-titulo = تحقّق من حين لآخر
-dica-6-texto = تعيد مواقع البحث عن الأشخاص نشر بيانات جديدة. يذكّرك التطبيق بالتحقق بعد ⁨{ $dias }⁩ يومًا من كل إزالة.
+dica-6-texto = تعيد مواقع البحث عن الأشخاص نشر البيانات. يذكّرك التطبيق بالتحقق بعد ⁨{ $dias }⁩ يومًا من كل إزالة.
 
 ## نوافذ الملفات
 

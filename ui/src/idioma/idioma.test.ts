@@ -118,8 +118,8 @@ describe("frase", () => {
     ["en", "senha-vazou", { vezes: 2417896 }, "Leaked: seen 2,417,896 times"],
     ["en", "sites-titulo", { n: 1 }, "1 place to check"],
     ["fr", "sites-titulo", { n: 2 }, "2 endroits à vérifier"],
-    ["ja", "nav-pedidos-aguardando", { n: 1 }, "返答待ち 1 件"],
-    ["ja", "nav-pedidos-aguardando", { n: 7 }, "返答待ち 7 件"],
+    ["ja", "nav-pedidos-aguardando", { n: 1 }, "回答待ち1件"],
+    ["ja", "nav-pedidos-aguardando", { n: 7 }, "回答待ち7件"],
     ["ar", "nav-pedidos-aguardando", { n: 1 }, "طلب واحد بانتظار الرد"],
     ["ar", "sites-titulo", { n: 2 }, "مكانان للتحقق"],
     ["ar", "sites-titulo", { n: 3 }, "\u20683\u2069 أماكن للتحقق"],
@@ -152,7 +152,7 @@ describe("fraseComBdi", () => {
   });
 
   test("ar: the message's own isolation marks stay around the element", () => {
-    expect(render("ar", "sites-procurar", "nome", "Ana")).toBe("ابحث عن &quot;\u2068<bdi>Ana</bdi>\u2069&quot;");
+    expect(render("ar", "sites-procurar", "nome", "Ana")).toBe("ابحث عن «\u2068<bdi>Ana</bdi>\u2069»");
   });
 
   test("the value is text, never markup", () => {

@@ -40,31 +40,31 @@ autoridade-outro = die Datenschutz- oder Verbraucherschutzbehörde Ihres Landes
 
 ## Gesetze: voller Name, Hinweis und Kurzname
 lei-lgpd-nome = Allgemeines Datenschutzgesetz Brasiliens (Gesetz Nr. 13.709/2018)
-lei-lgpd-nota = Das LGPD sieht 15 Tage für die vollständige Antwort auf ein Auskunftsersuchen vor (Art. 19 II). Für Löschung oder das Einstellen der Nutzung verlangt es eine sofortige Antwort oder eine Begründung (Art. 18 § 4); die App nutzt dieselben 15 Tage, um Sie ans Nachhaken zu erinnern. Der Antrag ist kostenlos (Art. 18 § 5). Daten, die das Unternehmen gesetzlich aufbewahren muss, dürfen bleiben, aber es muss sagen, welche.
+lei-lgpd-nota = Das LGPD sieht 15 Tage für die vollständige Antwort auf ein Auskunftsersuchen vor (Art. 19 II). Für Löschung oder das Einstellen der Nutzung verlangt es eine sofortige Antwort oder eine Begründung (Art. 18 § 4); die App nutzt dieselben 15 Tage, um Sie ans Nachfassen zu erinnern. Der Antrag ist kostenlos (Art. 18 § 5). Daten, die das Unternehmen gesetzlich aufbewahren muss, dürfen bleiben, aber es muss sagen, welche.
 lei-gdpr-nome = Datenschutz-Grundverordnung der Europäischen Union (DSGVO)
 lei-gdpr-nota = Das Unternehmen hat 1 Monat Zeit für die Antwort (Art. 12 Abs. 3), in komplexen Fällen um 2 weitere Monate verlängerbar, mit Mitteilung innerhalb des ersten Monats. Der Antrag ist kostenlos. Ein Widerspruch gegen Direktwerbung (Art. 21 Abs. 3) kann nicht abgelehnt werden.
 lei-uk-gdpr-nome = UK GDPR und Data Protection Act 2018 (Vereinigtes Königreich)
 lei-uk-gdpr-nota = Dieselben Regeln wie in der DSGVO: 1 Monat für die Antwort, in komplexen Fällen um 2 weitere verlängerbar. Der Antrag ist kostenlos.
 lei-ccpa-nome = California Consumer Privacy Act, geändert durch den CPRA
-lei-ccpa-nota = 45 Tage für Löschung oder Auskunft, einmal um weitere 45 Tage mit Mitteilung verlängerbar; ein Antrag, Daten nicht zu verkaufen oder weiterzugeben, muss innerhalb von 15 Werktagen erfüllt werden. Registrierte Datenhändler antworten auch über die Plattform DROP der Regierung Kaliforniens, die einen einzigen Antrag an alle schickt.
+lei-ccpa-nota = 45 Tage für Löschung oder Auskunft, einmal um weitere 45 Tage mit Mitteilung verlängerbar; ein Antrag, Daten nicht zu verkaufen oder weiterzugeben, muss innerhalb von 15 Arbeitstagen erfüllt werden. Registrierte Datenhändler antworten auch über die Plattform DROP der Regierung Kaliforniens, die einen einzigen Antrag an alle schickt.
 lei-eua-sigla = US-Bundesstaatsgesetze
 lei-eua-nome = Datenschutzgesetze der US-Bundesstaaten und die Löschrichtlinien der Websites selbst
-lei-eua-nota = Außerhalb Kaliforniens geben mehrere Bundesstaaten (etwa Virginia, Colorado, Connecticut und Texas) das Recht auf Löschung und auf Widerspruch gegen den Verkauf der Daten, mit 45 Tagen für die Antwort. Selbst wo es kein Gesetz gibt, haben Personensuchseiten meist ein Löschformular für alle.
+lei-eua-nota = Außerhalb Kaliforniens geben mehrere Bundesstaaten (etwa Virginia, Colorado, Connecticut und Texas) das Recht auf Löschung und auf Widerspruch gegen den Verkauf der Daten, mit 45 Tagen für die Antwort. Selbst wo es kein Gesetz gibt, haben Personensuchmaschinen meist ein Löschformular für alle.
 lei-pipeda-nome = Personal Information Protection and Electronic Documents Act (Kanada)
 lei-pipeda-nota = 30 Tage für die Antwort auf ein Auskunftsersuchen. PIPEDA erlaubt es, die Einwilligung zu widerrufen und eine Berichtigung zu verlangen; in Quebec gibt das Gesetz 25 zudem das Recht auf Löschung und Deindexierung.
 lei-appi-nome = Gesetz zum Schutz personenbezogener Informationen Japans (個人情報保護法)
-lei-appi-nota = Das Gesetz verlangt eine Antwort ohne Verzögerung, nennt aber keine Zahl von Tagen; die App nimmt 14 Tage als Richtwert zum Nachhaken. Unternehmen, die Personenlisten weitergeben (名簿業者), müssen damit aufhören, wenn die Person es verlangt (Opt-out), und sind bei der PPC registriert.
+lei-appi-nota = Das Gesetz verlangt eine Antwort ohne Verzögerung, nennt aber keine Zahl von Tagen; die App nimmt 14 Tage als Richtwert zum Nachfassen. Unternehmen, die Personenlisten weitergeben (名簿業者), müssen damit aufhören, wenn die Person es verlangt (Opt-out), und sind bei der PPC registriert.
 lei-argentina-sigla = Gesetz 25.326
 lei-argentina-nome = Ley 25.326 de Protección de los Datos Personales (Argentinien)
-lei-argentina-nota = 10 Kalendertage für die Auskunft (Art. 14) und 5 Werktage für Berichtigung oder Löschung (Art. 16). Der Antrag ist kostenlos.
+lei-argentina-nota = 10 Kalendertage für die Auskunft (Art. 14) und 5 Arbeitstage für Berichtigung oder Löschung (Art. 16). Der Antrag ist kostenlos.
 lei-mexico-nome = Ley Federal de Protección de Datos Personales en Posesión de los Particulares (Mexiko)
 lei-mexico-nota = Das Unternehmen hat 20 Tage für die Antwort und weitere 15, um umzusetzen, was es zugesagt hat (ARCO-Rechte: Auskunft, Berichtigung, Löschung und Widerspruch).
 lei-colombia-sigla = Gesetz 1581
 lei-colombia-nome = Ley 1581 de 2012 de Protección de Datos Personales (Kolumbien)
-lei-colombia-nota = 10 Werktage für Anfragen (Auskunft, Art. 14) und 15 Werktage für Beschwerden wie Löschung oder Berichtigung (Art. 15).
+lei-colombia-nota = 10 Arbeitstage für Anfragen (Auskunft, Art. 14) und 15 Arbeitstage für Beschwerden wie Löschung oder Berichtigung (Art. 15).
 lei-generica-sigla = Lokales Gesetz
 lei-generica-nome = Das Datenschutzgesetz Ihres Landes
-lei-generica-nota = Ohne ein Gesetz, das die App kennt, verlangt der Brief die Löschung auf Grundlage der Datenschutzerklärung der Website und des geltenden Rechts, und die App nimmt 30 Tage als Richtwert.
+lei-generica-nota = Ohne ein Gesetz, das die App kennt, verlangt das Schreiben die Löschung auf Grundlage der Datenschutzerklärung der Website und des geltenden Rechts, und die App nimmt 30 Tage als Richtwert.
 
 ## Antragsarten
 tipo-exclusao = Meine Daten löschen
@@ -79,8 +79,8 @@ prazo-corridos =
     }
 prazo-uteis =
     { $n ->
-        [1] 1 Werktag
-       *[other] { $n } Werktage
+        [1] 1 Arbeitstag
+       *[other] { $n } Arbeitstage
     }
 prazo-meses =
     { $n ->
@@ -113,13 +113,13 @@ estado-pedido-atendido = Erfüllt
 estado-pedido-recusado = Abgelehnt
 
 ## Erinnerungen
-aviso-prazo-vencido = { $empresa }: Die Frist ist am { $data } ohne Lösung abgelaufen. Senden Sie eine Erinnerung oder beschweren Sie sich bei der Behörde.
+aviso-prazo-vencido = { $empresa }: Die Frist ist am { $data } ohne Lösung abgelaufen. Senden Sie ein Nachfassschreiben oder beschweren Sie sich bei der Behörde.
 aviso-vence-logo = { $empresa }: Die Antwortfrist endet am { $data }.
 aviso-reconferir = { $site }: Die Daten wurden vor { $dias } Tagen entfernt. Solche Websites veröffentlichen sie oft erneut; prüfen Sie nach.
 
 ## Hinweise der Passwortprüfung
 senha-conselho-limpa = Dieses Passwort taucht in bekannten Datenlecks nicht auf. Das heißt nicht, dass es stark ist: Verwenden Sie ein langes Passwort, für jeden Dienst ein anderes, und die Zwei-Faktor-Authentifizierung.
-senha-conselho-vazou = Dieses Passwort ist bereits durchgesickert und steht auf den Listen, die Betrüger zuerst ausprobieren. Ändern Sie es bei allen Diensten, bei denen Sie es verwenden, in ein jeweils anderes Passwort, und aktivieren Sie die Zwei-Faktor-Authentifizierung.
+senha-conselho-vazou = Dieses Passwort ist bereits kompromittiert und steht auf den Listen, die Betrüger zuerst ausprobieren. Ändern Sie es bei allen Diensten, bei denen Sie es verwenden, in ein jeweils anderes Passwort, und aktivieren Sie die Zwei-Faktor-Authentifizierung.
 
 ## Fehler
 erro-nao-e-relatorio = kein Bericht: { $caminho }

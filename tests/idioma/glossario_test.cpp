@@ -38,7 +38,8 @@ struct Proibida {
   // Only these messages; an id ending in '*' names a prefix. Empty: all of them.
   std::vector<std::string_view> ids = {};
   Como como = Como::palavras;
-  // (trecho) Longer runs that contain `texto` and stay allowed, e.g. a legal term.
+  // Longer runs that contain `texto` and stay allowed: a legal term, or another
+  // company's own name for its page.
   std::vector<std::string_view> salvo = {};
 };
 
@@ -52,7 +53,8 @@ const Regra REGRAS[] = {
     {"de",
      {
          // "Sie" throughout.
-         {"du"}, {"dich"}, {"dir"}, {"dein"}, {"deine"}, {"deinen"}, {"deinem"}, {"deiner"}, {"deines"},
+         // Google's German page is itself called "Ergebnisse zu dir".
+         {"du"}, {"dich"}, {"dir", {}, Como::palavras, {"Ergebnisse zu dir"}}, {"dein"}, {"deine"}, {"deinen"}, {"deinem"}, {"deiner"}, {"deines"},
          // Deadlines count Monday to Friday; "Werktag" includes Saturday.
          {"Werktag"}, {"Werktage"}, {"Werktagen"},
          {"Brief"}, {"Briefe"}, {"Briefen"},
@@ -175,7 +177,19 @@ bool aparece(std::string_view trecho, const Proibida& proibida) {
   }
   const auto alvo = palavras(proibida.texto);
   const auto ditas = palavras(trecho);
-  return !alvo.empty() && std::search(ditas.begin(), ditas.end(), alvo.begin(), alvo.end()) != ditas.end();
+  if (alvo.empty()) return false;
+  for (auto p = std::search(ditas.begin(), ditas.end(), alvo.begin(), alvo.end()); p != ditas.end();
+       p = std::search(p + 1, ditas.end(), alvo.begin(), alvo.end())) {
+    const bool permitido = std::any_of(proibida.salvo.begin(), proibida.salvo.end(), [&](std::string_view s) {
+      const auto maior = palavras(s);
+      for (auto q = std::search(ditas.begin(), ditas.end(), maior.begin(), maior.end()); q != ditas.end();
+           q = std::search(q + 1, ditas.end(), maior.begin(), maior.end()))
+        if (q <= p && p + alvo.size() <= q + maior.size()) return true;
+      return false;
+    });
+    if (!permitido) return true;
+  }
+  return false;
 }
 
 // --- Messages ----------------------------------------------------------------
@@ -255,6 +269,8 @@ TEST(Glossario, PalavrasInteirasSemCaixaETrechosComExcecoes) {
       {"Envíe el recordatorio", {"envíe"}, true},
       {"ÉVASA", {"évasa"}, true},
       {"Colorado, Connecticut", {"color"}, false},
+      {"öffnen Sie die Seite „Ergebnisse zu dir“", {"dir", {}, Como::palavras, {"Ergebnisse zu dir"}}, false},
+      {"Ergebnisse zu dir, dann zeigt es dir", {"dir", {}, Como::palavras, {"Ergebnisse zu dir"}}, true},
       {"usa un'e-mail solo per", {"e-mail"}, true},
       {"usa un'email solo per", {"e-mail"}, false},
       {"E-Mail-Adresse", {"e-mail"}, false},

@@ -24,7 +24,7 @@ nav-pedidos-aguardando = { $n ->
     [1] 1 wartet auf Antwort
    *[other] { $n } warten auf Antwort
 }
-nav-senha = Geleaktes Passwort
+nav-senha = Kompromittiertes Passwort
 nav-senha-sub = Prüfen, ohne das Passwort zu senden
 nav-pessoas = Personen
 nav-pessoas-sub = Name, E-Mails, Telefonnummern, Land
@@ -37,15 +37,15 @@ rail-versao = Version { $versao } · Websites geprüft am { $data }
 err-vazio = Der Name fehlt.
 err-nao-existe = Dieser Eintrag wurde nicht gefunden. Möglicherweise wurde er gelöscht.
 err-disco = Speichern auf diesem Computer nicht möglich ({ $mensagem }).
-err-rede = Der Dienst für geleakte Passwörter ist nicht erreichbar ({ $mensagem }). Prüfen Sie die Internetverbindung und versuchen Sie es erneut.
+err-rede = Der Dienst für kompromittierte Passwörter ist nicht erreichbar ({ $mensagem }). Prüfen Sie die Internetverbindung und versuchen Sie es erneut.
 err-endereco = Aus Sicherheitsgründen öffnet die App nur Adressen aus ihrem eigenen Katalog.
 
 ## Start
 
 ini-titulo = Holen Sie Ihre Daten dort weg, wo sie nicht hingehören
-ini-lead = Personensuchmaschinen, Telefonwerbelisten, verkaufte Kundendaten und Google-Ergebnisse. Die App zeigt, wo Sie in Ihrem Land suchen sollten, bereitet den Antrag nach { $lei } vor und erinnert Sie ans Nachfassen, wenn die Frist abläuft.
-ini-lei = dem Gesetz
-ini-mandar-cobranca = Nachfassen
+ini-lead = Personensuchmaschinen, Telefonwerbelisten, verkaufte Kundendaten und Google-Ergebnisse. Die App zeigt, wo Sie in Ihrem Land suchen sollten, bereitet den Antrag nach dem für Sie geltenden Recht ({ $lei }) vor und erinnert Sie ans Nachfassen, wenn die Frist abläuft.
+ini-lei = je nach Wohnland
+ini-mandar-cobranca = Nachfassschreiben senden
 ini-conferir = Prüfen
 ini-stat-com-dados = Websites mit Ihren Daten
 ini-stat-aguardando = Anträge ohne Antwort
@@ -56,9 +56,9 @@ ini-passo-1-sub = Die App bereitet die Suche auf jeder Website vor. Markieren Si
 ini-passo-2 = Beantragen Sie die Löschung
 ini-passo-2-sub = Über das offizielle Formular der Website oder mit dem fertigen Schreiben nach dem Gesetz Ihres Landes.
 ini-passo-3 = Behalten Sie die Frist im Blick
-ini-passo-3-sub = Die App meldet, wenn das Unternehmen die Frist überschreitet, und bereitet das Nachfassen vor.
+ini-passo-3-sub = Die App meldet, wenn das Unternehmen die Frist überschreitet, und bereitet das Nachfassschreiben vor.
 ini-passo-4 = Prüfen Sie Ihre Passwörter
-ini-passo-4-sub = Ein geleaktes Passwort öffnet die anderen Türen. Die Prüfung sendet das Passwort nicht.
+ini-passo-4-sub = Ein kompromittiertes Passwort öffnet die anderen Türen. Die Prüfung sendet das Passwort nicht.
 ini-procurar = Meine Daten suchen
 ini-escrever = An ein Unternehmen schreiben
 
@@ -66,8 +66,8 @@ ini-escrever = An ein Unternehmen schreiben
 
 sites-eyebrow = Wo sind meine Daten · { $pais }
 sites-titulo = { $n ->
-    [1] 1 Ort zu prüfen
-   *[other] { $n } Orte zu prüfen
+    [1] 1 Stelle zu prüfen
+   *[other] { $n } Stellen zu prüfen
 }
 sites-carregando = Websites werden geladen…
 sites-lead = Klicken Sie auf „Meinen Namen suchen“, um die vorbereitete Suche im Browser zu öffnen. Wenn Ihre Daten erscheinen, markieren Sie das und beantragen Sie die Löschung auf dem offiziellen Weg. Die App füllt nie Formulare aus und sendet nichts von selbst.
@@ -120,10 +120,10 @@ carta-preencha-email = Geben Sie die E-Mail-Adresse des Unternehmens ein
 carta-rascunho = Als Entwurf speichern
 carta-ja-enviei = Schon gesendet: Frist verfolgen
 
-## Nachfassen
+## Nachfassschreiben
 
-cob-dialogo = Nachfassen
-cob-titulo = Nachfassen bei { $empresa }
+cob-dialogo = Nachfassschreiben
+cob-titulo = Nachfassschreiben an { $empresa }
 cob-sub = Gibt dem Unternehmen 5 Tage. Ohne Antwort beschweren Sie sich bei der Behörde, mit einer Kopie des Antrags und des Nachfassschreibens.
 cob-texto = Text
 cob-reclamacao = Beschwerde: { $autoridade }.
@@ -137,13 +137,13 @@ cob-ja-enviei = Nachfassschreiben gesendet
 ped-estado-rascunho = Entwurf
 ped-estado-enviado = Wartet auf Antwort
 ped-estado-em-andamento = In Bearbeitung
-ped-estado-atendido = Erledigt
+ped-estado-atendido = Erfüllt
 ped-estado-recusado = Abgelehnt
 ped-prazo-vencido = Frist abgelaufen
 ped-eyebrow = Anträge · { $lei }
 ped-titulo = Ihre Anträge und die Fristen
 ped-titulo-vazio = Noch keine Anträge
-ped-lead = Erfassen Sie jeden Antrag am Tag des Versands. Die App berechnet die gesetzliche Frist, meldet, wenn sie abläuft, und bereitet das Nachfassen vor.
+ped-lead = Erfassen Sie jeden Antrag am Tag des Versands. Die App berechnet die gesetzliche Frist, meldet, wenn sie abläuft, und bereitet das Nachfassschreiben vor.
 ped-enviado-em = gesendet am { $data }
 ped-nao-enviado = nicht gesendet
 ped-vencido = Frist abgelaufen
@@ -151,8 +151,8 @@ ped-vence-em = fällig am { $data }
 ped-protocolo = Aktenzeichen
 ped-enviado-label = Gesendet am
 ped-notas = Notizen (Antwort des Unternehmens, Anforderung von Nachweisen…)
-ped-cobrar = Nachfassen
-ped-cobrar-ultima = Nachfassen (zuletzt am { $data })
+ped-cobrar = Nachfassschreiben senden
+ped-cobrar-ultima = Nachfassschreiben senden (zuletzt am { $data })
 ped-reclamar = Bei der Behörde beschweren
 ped-apagar = Löschen
 ped-relatorio-salvo = Bericht gespeichert unter { $caminho }. Hängen Sie ihn zusammen mit den Kopien der E-Mails an die Beschwerde an.
@@ -161,9 +161,9 @@ ped-novo = Neuer Antrag
 ped-salvar-relatorio = Bericht speichern
 ped-nome-relatorio = Datenschutzanträge - { $nome }.html
 
-## Geleaktes Passwort
+## Kompromittiertes Passwort
 
-senha-eyebrow = Geleaktes Passwort
+senha-eyebrow = Kompromittiertes Passwort
 senha-titulo = Ist dieses Passwort schon in einem Datenleck aufgetaucht?
 senha-lead = Die App berechnet hier auf dem Computer einen Hashwert des Passworts und sendet nur die ersten 5 Zeichen davon an den Dienst Pwned Passwords. Das Passwort verlässt nie den Computer und wird nicht gespeichert.
 senha-label = Passwort
@@ -171,8 +171,8 @@ senha-esconder = Verbergen
 senha-mostrar = Anzeigen
 senha-conferir = Prüfen
 senha-vazou = { $vezes ->
-    [1] Geleakt: 1-mal gesehen
-   *[other] Geleakt: { $vezes }-mal gesehen
+    [1] Kompromittiert: 1-mal gefunden
+   *[other] Kompromittiert: { $vezes }-mal gefunden
 }
 senha-limpa = Taucht in keinem bekannten Datenleck auf
 senha-rodape = Um zu sehen, in welchen Datenlecks Ihre E-Mail-Adresse aufgetaucht ist, nutzen Sie Have I Been Pwned oder Mozilla Monitor unter „Wo sind meine Daten“. Passwortdaten: Pwned Passwords, von Troy Hunt (https://haveibeenpwned.com/Passwords).
@@ -201,8 +201,8 @@ pes-apagar = Diese Person und alle ihre Angaben löschen
 pes-outra = Eine weitere Person schützen
 pes-salvar-copia = Kopie speichern
 pes-copia-salva = Kopie gespeichert unter { $caminho }.
-pes-trazer-copia = Kopie von einem anderen Computer übernehmen
-pes-copia-trazida = Kopie übernommen.
+pes-trazer-copia = Kopie von einem anderen Computer importieren
+pes-copia-trazida = Kopie importiert.
 pes-apagar-titulo = { $nome } löschen?
 pes-apagar-texto = Die Person, die notierten Websites und die Anträge werden entfernt. Bereits gesendete E-Mails sind nicht betroffen.
 pes-importar-titulo = Daten auf diesem Computer ersetzen?
@@ -220,13 +220,13 @@ dica-1-texto = Shops, Gewinnspiele und Apps fragen aus Gewohnheit nach Ausweisnu
 dica-2-titulo = Eine E-Mail-Adresse für Anmeldungen
 dica-2-texto = Nutzen Sie eine E-Mail-Adresse nur für Shops und Aktionen. Kommen dort Betrugsmails an, wissen Sie, woher sie stammen, und Ihre Hauptadresse bleibt geschützt.
 dica-3-titulo = Überall ein anderes Passwort
-dica-3-texto = Datenlecks passieren. Mit unterschiedlichen Passwörtern und Zwei-Faktor-Bestätigung öffnet das geleakte Passwort einer Website nicht die anderen.
+dica-3-texto = Datenlecks passieren. Mit unterschiedlichen Passwörtern und Zwei-Faktor-Authentifizierung öffnet das kompromittierte Passwort einer Website nicht die anderen.
 dica-4-titulo = Öffentliches Profil mit weniger Details
 dica-4-texto = Geburtsdatum, Wohnort, Schule und Namen von Angehörigen in sozialen Netzwerken helfen Betrügern und Personensuchmaschinen. Zeigen Sie das nur Freunden.
 dica-5-titulo = Fragen Sie, woher Ihre Daten stammen
 dica-5-texto = Wenn ein unbekanntes Unternehmen anruft, fragen Sie, woher es Ihre Nummer hat, und verlangen Sie die Löschung nach dem Gesetz. Es ist zur Antwort verpflichtet.
 dica-6-titulo = Prüfen Sie von Zeit zu Zeit
-dica-6-texto = Personensuchmaschinen veröffentlichen neue Daten. Die App erinnert Sie { $dias } Tage nach jeder Löschung an eine erneute Prüfung.
+dica-6-texto = Personensuchmaschinen veröffentlichen Daten erneut. Die App erinnert Sie { $dias } Tage nach jeder Löschung an eine erneute Prüfung.
 
 ## Dateidialoge
 

@@ -17,7 +17,7 @@ nav-pessoa = Persona
 nav-inicio = Inicio
 nav-inicio-sub = Recordatorios y próximos pasos
 nav-sites = Dónde están mis datos
-nav-sites-sub = Sitios de tu país, con la eliminación
+nav-sites-sub = Sitios de tu país, con la retirada
 nav-pedidos = Solicitudes
 nav-pedidos-sub = Cartas enviadas y plazos
 nav-pedidos-aguardando = { $n ->
@@ -25,10 +25,10 @@ nav-pedidos-aguardando = { $n ->
    *[other] { $n } esperando respuesta
 }
 nav-senha = Contraseña filtrada
-nav-senha-sub = Compruébala sin enviar la contraseña
+nav-senha-sub = Comprueba sin enviar la contraseña
 nav-pessoas = Personas
 nav-pessoas-sub = Nombre, correos, teléfonos, país
-nav-dicas = Cómo protegerse
+nav-dicas = Cómo protegerte
 nav-dicas-sub = Para que los datos no vuelvan
 rail-versao = versión { $versao } · sitios revisados el { $data }
 
@@ -43,20 +43,20 @@ err-endereco = Por seguridad, la aplicación solo abre las direcciones de su pro
 ## Inicio
 
 ini-titulo = Saca tus datos de donde no deberían estar
-ini-lead = Buscadores de personas, listas de telemarketing, bases de datos vendidas y resultados de Google. La aplicación te muestra dónde buscar en tu país, prepara la solicitud según { $lei } y te recuerda reclamar cuando vence el plazo.
-ini-lei = la ley
-ini-mandar-cobranca = Enviar reclamación
+ini-lead = Buscadores de personas, listas de telemarketing, bases de datos vendidas y resultados de Google. La aplicación te muestra dónde buscar en tu país, prepara la solicitud conforme a la ley aplicable ({ $lei }) y, cuando vence el plazo, te avisa para que envíes un recordatorio.
+ini-lei = la de tu país
+ini-mandar-cobranca = Enviar recordatorio
 ini-conferir = Revisar
 ini-stat-com-dados = sitios con tus datos
 ini-stat-aguardando = solicitudes en espera
-ini-stat-removidos = eliminados
+ini-stat-removidos = retirados
 ini-stat-sem-nada = revisados sin nada
 ini-passo-1 = Busca tu nombre en los sitios de tu país
 ini-passo-1-sub = La aplicación prepara la búsqueda en cada sitio. Marca dónde aparecen tus datos.
-ini-passo-2 = Pide la eliminación
+ini-passo-2 = Pide la retirada
 ini-passo-2-sub = Con el formulario oficial del sitio o con la carta lista según la ley de tu país.
 ini-passo-3 = Sigue el plazo
-ini-passo-3-sub = La aplicación te avisa cuando la empresa se pasa del plazo y prepara la reclamación.
+ini-passo-3-sub = La aplicación te avisa cuando la empresa se pasa del plazo y prepara el recordatorio.
 ini-passo-4 = Revisa tus contraseñas
 ini-passo-4-sub = Una contraseña filtrada abre las demás puertas. La comprobación no envía la contraseña.
 ini-procurar = Buscar mis datos
@@ -70,18 +70,18 @@ sites-titulo = { $n ->
    *[other] { $n } sitios que revisar
 }
 sites-carregando = Cargando los sitios…
-sites-lead = Pulsa "Buscar mi nombre" para abrir la búsqueda preparada en el navegador. Si aparecen tus datos, márcalo y pide la eliminación por la vía oficial. La aplicación nunca rellena formularios ni envía nada por su cuenta.
+sites-lead = Pulsa "Buscar mi nombre" para abrir la búsqueda preparada en el navegador. Si aparecen tus datos, márcalo y pide la retirada por la vía oficial. La aplicación nunca rellena formularios ni envía nada por su cuenta.
 sites-todos = Todos
 sites-pendentes = Pendientes
 sites-procurar-nome = Buscar mi nombre
 sites-procurar = Buscar "{ $nome }"
 sites-abrir-site = Abrir el sitio
-sites-pagina-remocao = Página de eliminación
+sites-pagina-remocao = Página de retirada
 sites-escrever = Escribir la solicitud
 sites-registrar = Registrar la solicitud
 sites-situacao = Situación
 sites-pagina-label = Dirección de la página con tus datos (va en la carta)
-sites-reaparece = Este sitio suele volver a publicar: la aplicación te recuerda revisarlo { $dias } días después de la eliminación.
+sites-reaparece = Este sitio suele volver a publicar: la aplicación te recuerda revisarlo { $dias } días después de la retirada.
 sites-outra-empresa = Escribir a otra empresa
 
 ## Carta de solicitud
@@ -120,17 +120,17 @@ carta-preencha-email = Rellena el correo de la empresa
 carta-rascunho = Guardar borrador
 carta-ja-enviei = Ya la envié: seguir el plazo
 
-## Reclamación a la empresa
+## Recordatorio
 
-cob-dialogo = Reclamación
-cob-titulo = Reclamación a { $empresa }
-cob-sub = Da 5 días a la empresa. Si no responde, presenta una reclamación ante la autoridad con la copia de la solicitud y de esta reclamación.
+cob-dialogo = Recordatorio
+cob-titulo = Recordatorio a { $empresa }
+cob-sub = Da 5 días a la empresa. Si no responde, presenta una reclamación ante la autoridad con la copia de la solicitud y del recordatorio.
 cob-texto = Texto
 cob-reclamacao = Reclamación: { $autoridade }.
 cob-abrir-autoridade = Abrir el sitio de la autoridad
 cob-copiado = Texto copiado.
 cob-nao-copiou = No se pudo copiar.
-cob-ja-enviei = Ya envié la reclamación
+cob-ja-enviei = Ya envié el recordatorio
 
 ## Solicitudes
 
@@ -143,7 +143,7 @@ ped-prazo-vencido = Plazo vencido
 ped-eyebrow = Solicitudes · { $lei }
 ped-titulo = Tus solicitudes y sus plazos
 ped-titulo-vazio = Todavía no hay solicitudes
-ped-lead = Registra cada solicitud el día en que la envíes. La aplicación calcula el plazo según la ley, te avisa cuando vence y prepara la reclamación.
+ped-lead = Registra cada solicitud el día en que la envíes. La aplicación calcula el plazo según la ley, te avisa cuando vence y prepara el recordatorio.
 ped-enviado-em = enviada el { $data }
 ped-nao-enviado = no enviada
 ped-vencido = plazo vencido
@@ -151,8 +151,8 @@ ped-vence-em = vence el { $data }
 ped-protocolo = Número de referencia
 ped-enviado-label = Enviada el
 ped-notas = Notas (respuesta de la empresa, petición de documentos…)
-ped-cobrar = Enviar reclamación
-ped-cobrar-ultima = Enviar reclamación (la última el { $data })
+ped-cobrar = Enviar recordatorio
+ped-cobrar-ultima = Enviar recordatorio (el último el { $data })
 ped-reclamar = Reclamar ante la autoridad
 ped-apagar = Borrar
 ped-relatorio-salvo = Informe guardado en { $caminho }. Adjúntalo a la reclamación, junto con las copias de los correos.
@@ -201,8 +201,8 @@ pes-apagar = Borrar a esta persona y todo lo suyo
 pes-outra = Proteger a otra persona
 pes-salvar-copia = Guardar copia
 pes-copia-salva = Copia guardada en { $caminho }.
-pes-trazer-copia = Traer una copia de otro ordenador
-pes-copia-trazida = Copia traída.
+pes-trazer-copia = Importar una copia de otro ordenador
+pes-copia-trazida = Copia importada.
 pes-apagar-titulo = ¿Borrar a { $nome }?
 pes-apagar-texto = Se eliminan la persona, los sitios anotados y las solicitudes. Los correos que ya enviaste no se ven afectados.
 pes-importar-titulo = ¿Reemplazar los datos de este ordenador?
@@ -211,10 +211,10 @@ pes-cancelar = Cancelar
 pes-apagar-botao = Borrar
 pes-escolher-copia = Elegir la copia
 
-## Cómo protegerse
+## Cómo protegerte
 
 dicas-titulo = Para que tus datos no vuelvan
-dicas-lead = Eliminar es la mitad del trabajo. La otra mitad es dejar menos datos a partir de ahora.
+dicas-lead = Retirar los datos es la mitad del trabajo. La otra mitad es dejar menos datos a partir de ahora.
 dica-1-titulo = Da menos datos al registrarte
 dica-1-texto = Tiendas, sorteos y aplicaciones piden DNI, teléfono y dirección por costumbre. Rellena solo lo obligatorio y rechaza el "acepto recibir ofertas de terceros".
 dica-2-titulo = Un correo para registros
@@ -226,7 +226,7 @@ dica-4-texto = Fecha de nacimiento, ciudad, colegio y nombres de familiares en l
 dica-5-titulo = Pregunta de dónde sacaron tus datos
 dica-5-texto = Cuando te llame una empresa desconocida, pregúntale de dónde sacó tu número y pide la supresión según la ley. Está obligada a responder.
 dica-6-titulo = Revisa de vez en cuando
-dica-6-texto = Los buscadores de personas vuelven a publicar datos nuevos. La aplicación te recuerda revisar { $dias } días después de cada eliminación.
+dica-6-texto = Los buscadores de personas vuelven a publicar datos. La aplicación te recuerda revisar { $dias } días después de cada retirada.
 
 ## Ventanas de archivo
 

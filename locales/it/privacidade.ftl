@@ -25,22 +25,22 @@ autoridade-br = ANPD, l'Autorità nazionale per la protezione dei dati del Brasi
 autoridade-pt = CNPD, la Commissione nazionale per la protezione dei dati del Portogallo
 autoridade-es = AEPD, l'Agencia Española de Protección de Datos
 autoridade-fr = CNIL, la Commission nationale de l'informatique et des libertés
-autoridade-de = l'autorità per la protezione dei dati del suo Land (o il BfDI, l'autorità federale)
+autoridade-de = l'autorità per la protezione dei dati del tuo Land (o il BfDI, l'autorità federale)
 autoridade-it = Garante per la protezione dei dati personali
-autoridade-ue = l'autorità per la protezione dei dati del suo Paese (elenco sul sito del Comitato europeo per la protezione dei dati)
+autoridade-ue = l'autorità per la protezione dei dati del tuo paese (elenco sul sito del Comitato europeo per la protezione dei dati)
 autoridade-uk = ICO, l'Information Commissioner's Office
 autoridade-us-ca = CPPA, la California Privacy Protection Agency
-autoridade-us = il procuratore generale (Attorney General) del suo Stato
+autoridade-us = il procuratore generale (Attorney General) del tuo Stato
 autoridade-ca = OPC, l'Office of the Privacy Commissioner of Canada (in Québec, la Commission d'accès à l'information)
 autoridade-jp = PPC, la Commissione per la protezione delle informazioni personali (個人情報保護委員会)
 autoridade-ar = AAIP, l'Agencia de Acceso a la Información Pública
 autoridade-mx = la Secretaría Anticorrupción y Buen Gobierno (che ha assunto le funzioni dell'ex INAI)
 autoridade-co = SIC, la Superintendencia de Industria y Comercio
-autoridade-outro = l'autorità per la protezione dei dati o per la tutela dei consumatori del suo Paese
+autoridade-outro = l'autorità per la protezione dei dati o per la tutela dei consumatori del tuo paese
 
 ## Leggi: nome completo, nota e sigla
 lei-lgpd-nome = Legge generale sulla protezione dei dati del Brasile (Legge n. 13.709/2018)
-lei-lgpd-nota = La LGPD fissa 15 giorni per la risposta completa a una richiesta di accesso (art. 19, II). Per la cancellazione o la cessazione dell'uso, richiede una risposta immediata o la spiegazione del motivo (art. 18, § 4); l'app usa gli stessi 15 giorni per ricordarle di sollecitare. La richiesta è gratuita (art. 18, § 5). I dati che l'azienda è obbligata per legge a conservare possono restare, ma deve dire quali.
+lei-lgpd-nota = La LGPD fissa 15 giorni per la risposta completa a una richiesta di accesso (art. 19, II). Per la cancellazione o la cessazione dell'uso, richiede una risposta immediata o la spiegazione del motivo (art. 18, § 4); l'app usa gli stessi 15 giorni per ricordarti di inviare un sollecito. La richiesta è gratuita (art. 18, § 5). I dati che l'azienda è obbligata per legge a conservare possono restare, ma deve dire quali.
 lei-gdpr-nome = Regolamento generale sulla protezione dei dati dell'Unione europea (GDPR)
 lei-gdpr-nota = L'azienda ha 1 mese per rispondere (art. 12, par. 3), prorogabile di altri 2 mesi nei casi complessi, con avviso entro il primo mese. La richiesta è gratuita. Per il marketing diretto, l'opposizione (art. 21, par. 3) non può essere rifiutata.
 lei-uk-gdpr-nome = UK GDPR e Data Protection Act 2018 (Regno Unito)
@@ -63,7 +63,7 @@ lei-colombia-sigla = Legge 1581
 lei-colombia-nome = Ley 1581 de 2012 de Protección de Datos Personales (Colombia)
 lei-colombia-nota = 10 giorni lavorativi per le consultazioni (accesso, art. 14) e 15 giorni lavorativi per i reclami, come cancellare o correggere (art. 15).
 lei-generica-sigla = Legge locale
-lei-generica-nome = La legge sulla protezione dei dati del suo Paese
+lei-generica-nome = La legge sulla protezione dei dati del tuo paese
 lei-generica-nota = Senza una legge nota all'app, la lettera chiede la rimozione in base all'informativa sulla privacy del sito e alla legge applicabile, e l'app usa 30 giorni come riferimento.
 
 ## Tipi di richiesta
@@ -96,7 +96,7 @@ categoria-telemarketing = Chiamate e pubblicità
 categoria-buscador = Motori di ricerca
 categoria-registro-publico = Processi e registri pubblici
 categoria-vazamentos = Violazioni di dati
-categoria-conta = Account a suo nome
+categoria-conta = Account a tuo nome
 
 ## Stato di un sito
 estado-site-a-conferir = Da verificare
@@ -113,13 +113,13 @@ estado-pedido-atendido = Soddisfatta
 estado-pedido-recusado = Respinta
 
 ## Promemoria
-aviso-prazo-vencido = { $empresa }: il termine è scaduto il { $data } senza soluzione. Invii un sollecito o presenti un reclamo all'autorità.
+aviso-prazo-vencido = { $empresa }: il termine è scaduto il { $data } senza soluzione. Invia un sollecito o presenta un reclamo all'autorità.
 aviso-vence-logo = { $empresa }: il termine per la risposta scade il { $data }.
-aviso-reconferir = { $site }: i dati sono stati rimossi { $dias } giorni fa. Siti come questo spesso li ripubblicano; controlli.
+aviso-reconferir = { $site }: i dati sono stati rimossi { $dias } giorni fa. Siti come questo spesso li ripubblicano; controlla.
 
 ## Consigli della verifica delle password
-senha-conselho-limpa = Questa password non compare nelle violazioni di dati note. Ciò non significa che sia robusta: usi una password lunga, diversa per ogni servizio, e la verifica in due passaggi.
-senha-conselho-vazou = Questa password è già trapelata ed è negli elenchi che i truffatori provano per primi. La cambi in tutti i servizi in cui la usa, con una password diversa per ciascuno, e attivi la verifica in due passaggi.
+senha-conselho-limpa = Questa password non compare nelle violazioni di dati note. Ciò non significa che sia robusta: usa una password lunga, diversa per ogni servizio, e la verifica in due passaggi.
+senha-conselho-vazou = Questa password è già stata compromessa ed è negli elenchi che i truffatori provano per primi. Cambiala in tutti i servizi in cui la usi, con una password diversa per ciascuno, e attiva la verifica in due passaggi.
 
 ## Errori
 erro-nao-e-relatorio = non è un rapporto: { $caminho }
@@ -138,9 +138,9 @@ relatorio-col-enviado = Inviata il
 relatorio-col-prazo = Termine
 relatorio-col-situacao = Stato
 relatorio-col-protocolo = Riferimento e note
-relatorio-vencido = (scaduta)
+relatorio-vencido = (scaduto)
 relatorio-sites = Siti verificati
 relatorio-col-site = Sito
 relatorio-col-data = Data
 relatorio-col-pagina = Pagina
-relatorio-rodape = Rapporto generato dalla persona stessa a partire dai propri appunti nell'app. Conservi anche le copie delle e-mail inviate e ricevute, che sono la prova della richiesta.
+relatorio-rodape = Rapporto generato dalla persona stessa a partire dai propri appunti nell'app. Conserva anche le copie delle email inviate e ricevute, che sono la prova della richiesta.

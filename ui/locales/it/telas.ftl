@@ -24,11 +24,11 @@ nav-pedidos-aguardando = { $n ->
     [1] 1 in attesa di risposta
    *[other] { $n } in attesa di risposta
 }
-nav-senha = Password violata
+nav-senha = Password compromessa
 nav-senha-sub = Verifica senza inviare la password
 nav-pessoas = Persone
-nav-pessoas-sub = Nome, e-mail, telefoni, paese
-nav-dicas = Come proteggersi
+nav-pessoas-sub = Nome, email, telefoni, paese
+nav-dicas = Come proteggerti
 nav-dicas-sub = Perché i dati non tornino
 rail-versao = versione { $versao } · siti verificati il { $data }
 
@@ -37,14 +37,14 @@ rail-versao = versione { $versao } · siti verificati il { $data }
 err-vazio = Manca il nome.
 err-nao-existe = Non abbiamo trovato questo elemento. Potrebbe essere stato eliminato.
 err-disco = Impossibile salvare su questo computer ({ $mensagem }).
-err-rede = Impossibile contattare il servizio delle password violate ({ $mensagem }). Controlla la connessione a internet e riprova.
+err-rede = Impossibile contattare il servizio delle password compromesse ({ $mensagem }). Controlla la connessione a internet e riprova.
 err-endereco = Per sicurezza, l'app apre solo gli indirizzi del proprio catalogo.
 
 ## Inizio
 
 ini-titulo = Togli i tuoi dati da dove non dovrebbero stare
-ini-lead = Siti di ricerca di persone, liste di telemarketing, archivi venduti e risultati di Google. L'app ti mostra dove cercare nel tuo paese, prepara la richiesta secondo { $lei } e ti ricorda di sollecitare quando la scadenza passa.
-ini-lei = la legge
+ini-lead = Siti di ricerca di persone, liste di telemarketing, archivi venduti e risultati di Google. L'app ti mostra dove cercare nel tuo paese, prepara la richiesta in base alla legge applicabile ({ $lei }) e ti ricorda di inviare un sollecito quando la scadenza passa.
+ini-lei = quella del tuo paese
 ini-mandar-cobranca = Invia un sollecito
 ini-conferir = Verifica
 ini-stat-com-dados = siti con i tuoi dati
@@ -58,7 +58,7 @@ ini-passo-2-sub = Con il modulo ufficiale del sito o con la lettera pronta secon
 ini-passo-3 = Segui la scadenza
 ini-passo-3-sub = L'app ti avvisa quando l'azienda supera la scadenza e prepara il sollecito.
 ini-passo-4 = Verifica le tue password
-ini-passo-4-sub = Una password violata apre le altre porte. La verifica non invia la password.
+ini-passo-4-sub = Una password compromessa apre le altre porte. La verifica non invia la password.
 ini-procurar = Cerca i miei dati
 ini-escrever = Scrivi a un'azienda
 
@@ -70,7 +70,7 @@ sites-titulo = { $n ->
    *[other] { $n } posti da verificare
 }
 sites-carregando = Caricamento dei siti…
-sites-lead = Fai clic su "Cerca il mio nome" per aprire la ricerca già pronta nel browser. Se compaiono i tuoi dati, segnalo e chiedi la rimozione per la via ufficiale. L'app non compila mai moduli e non invia nulla da sola.
+sites-lead = Fai clic su "Cerca il mio nome" per aprire la ricerca già pronta nel browser. Se compaiono i tuoi dati, segna il sito e chiedi la rimozione per la via ufficiale. L'app non compila mai moduli e non invia nulla da sola.
 sites-todos = Tutti
 sites-pendentes = Da fare
 sites-procurar-nome = Cerca il mio nome
@@ -95,12 +95,12 @@ lingua-es = Spagnolo
 carta-dialogo = Richiesta
 carta-titulo-site = Richiesta a { $site }
 carta-titulo = Richiesta a un'azienda
-carta-sub = Rileggi, invia dalla tua e-mail o incolla nel modulo del sito, e registra qui la richiesta perché l'app segua la scadenza.
+carta-sub = Rileggi, invia dalla tua email o incolla nel modulo del sito, e registra qui la richiesta perché l'app segua la scadenza.
 carta-fechar = Chiudi
 carta-o-que = Cosa vuoi
 carta-empresa = Azienda o sito
 carta-empresa-ph = Nome dell'azienda
-carta-para = E-mail privacy dell'azienda
+carta-para = Email privacy dell'azienda
 carta-para-dica = Si trova nell'informativa sulla privacy del sito ("responsabile della protezione dei dati", "DPO" o "privacy").
 carta-para-ph = privacy@negozioesempio.it
 carta-lei = Legge
@@ -112,11 +112,11 @@ carta-paginas = Pagine con i tuoi dati
 carta-prazo = Termine di risposta: { $prazo }. Se non rispondono: { $autoridade }.
 carta-assunto = Oggetto
 carta-texto = Testo (modificabile)
-carta-copiado = Testo copiato. Incollalo nell'e-mail o nel modulo del sito.
+carta-copiado = Testo copiato. Incollalo nell'email o nel modulo del sito.
 carta-nao-copiou = Impossibile copiare; seleziona il testo e usa Ctrl+C.
 carta-copiar = Copia
-carta-abrir-email = Apri nella mia e-mail
-carta-preencha-email = Inserisci l'e-mail dell'azienda
+carta-abrir-email = Apri nella mia email
+carta-preencha-email = Inserisci l'email dell'azienda
 carta-rascunho = Salva bozza
 carta-ja-enviei = L'ho inviata: segui la scadenza
 
@@ -137,7 +137,7 @@ cob-ja-enviei = Ho inviato il sollecito
 ped-estado-rascunho = Bozza
 ped-estado-enviado = In attesa di risposta
 ped-estado-em-andamento = In corso
-ped-estado-atendido = Evasa
+ped-estado-atendido = Soddisfatta
 ped-estado-recusado = Respinta
 ped-prazo-vencido = Scadenza superata
 ped-eyebrow = Richieste · { $lei }
@@ -153,17 +153,17 @@ ped-enviado-label = Inviata il
 ped-notas = Note (risposta dell'azienda, richiesta di documenti…)
 ped-cobrar = Invia un sollecito
 ped-cobrar-ultima = Invia un sollecito (ultimo il { $data })
-ped-reclamar = Reclama all'autorità
+ped-reclamar = Presenta un reclamo all'autorità
 ped-apagar = Elimina
-ped-relatorio-salvo = Rapporto salvato in { $caminho }. Allegalo al reclamo, insieme alle copie delle e-mail.
+ped-relatorio-salvo = Rapporto salvato in { $caminho }. Allegalo al reclamo, insieme alle copie delle email.
 ped-abrir = Apri
 ped-novo = Nuova richiesta
 ped-salvar-relatorio = Salva rapporto
 ped-nome-relatorio = Richieste di privacy - { $nome }.html
 
-## Password violata
+## Password compromessa
 
-senha-eyebrow = Password violata
+senha-eyebrow = Password compromessa
 senha-titulo = Questa password è già comparsa in una violazione di dati?
 senha-lead = L'app calcola un'impronta della password qui sul computer e invia solo i primi 5 caratteri di quell'impronta al servizio Pwned Passwords. La password non lascia mai il computer e non viene salvata.
 senha-label = Password
@@ -171,11 +171,11 @@ senha-esconder = Nascondi
 senha-mostrar = Mostra
 senha-conferir = Verifica
 senha-vazou = { $vezes ->
-    [1] Violata: comparsa 1 volta
-   *[other] Violata: comparsa { $vezes } volte
+    [1] Compromessa: comparsa 1 volta
+   *[other] Compromessa: comparsa { $vezes } volte
 }
 senha-limpa = Non compare nelle violazioni note
-senha-rodape = Per vedere in quali violazioni è comparsa la tua e-mail, usa Have I Been Pwned o Mozilla Monitor, che trovi in "Dove sono i miei dati". Dati sulle password: Pwned Passwords, di Troy Hunt (https://haveibeenpwned.com/Passwords).
+senha-rodape = Per vedere in quali violazioni è comparsa la tua email, usa Have I Been Pwned o Mozilla Monitor, che trovi in "Dove sono i miei dati". Dati sulle password: Pwned Passwords, di Troy Hunt (https://haveibeenpwned.com/Passwords).
 
 ## Persone
 
@@ -188,7 +188,7 @@ pes-lead = L'app usa questi dati per preparare le ricerche e le lettere. Restano
 pes-nome = Nome completo
 pes-outros = Altri nomi (facoltativo)
 pes-outros-dica = Cognome da nubile, soprannome, senza il secondo nome: i siti usano varianti.
-pes-emails = E-mail
+pes-emails = Email
 pes-telefones = Telefoni
 pes-um-por-linha = uno per riga
 pes-enderecos = Città o indirizzo
@@ -204,23 +204,23 @@ pes-copia-salva = Copia salvata in { $caminho }.
 pes-trazer-copia = Importa una copia da un altro computer
 pes-copia-trazida = Copia importata.
 pes-apagar-titulo = Eliminare { $nome }?
-pes-apagar-texto = Vengono eliminati la persona, i siti annotati e le richieste. Le e-mail già inviate non vengono toccate.
+pes-apagar-texto = Vengono eliminati la persona, i siti annotati e le richieste. Le email già inviate non vengono toccate.
 pes-importar-titulo = Sostituire i dati di questo computer?
 pes-importar-texto = I dati di questo computer saranno sostituiti da quelli della copia. Se vuoi, salva prima una copia.
 pes-cancelar = Annulla
 pes-apagar-botao = Elimina
 pes-escolher-copia = Scegli la copia
 
-## Come proteggersi
+## Come proteggerti
 
 dicas-titulo = Perché i tuoi dati non tornino
 dicas-lead = Rimuovere è metà del lavoro. L'altra metà è diffondere meno dati d'ora in poi.
 dica-1-titulo = Dai meno dati quando ti registri
 dica-1-texto = Negozi, concorsi a premi e app chiedono codice fiscale, telefono e indirizzo per abitudine. Compila solo i campi obbligatori e rifiuta "accetto di ricevere offerte dai partner".
-dica-2-titulo = Un'e-mail per le registrazioni
-dica-2-texto = Usa un'e-mail solo per negozi e promozioni. Quando inizia a ricevere truffe, sai da dove arrivano e non esponi quella principale.
+dica-2-titulo = Un'email per le registrazioni
+dica-2-texto = Usa un'email solo per negozi e promozioni. Quando inizia a ricevere truffe, sai da dove arrivano e non esponi quella principale.
 dica-3-titulo = Una password diversa per ogni sito
-dica-3-texto = Le violazioni capitano. Con password diverse e verifica in due passaggi, la password violata di un sito non apre gli altri.
+dica-3-texto = Le violazioni capitano. Con password diverse e verifica in due passaggi, la password compromessa di un sito non apre gli altri.
 dica-4-titulo = Profilo pubblico con meno dettagli
 dica-4-texto = Data di nascita, città, scuola e nomi dei parenti sui social aiutano truffatori e siti di ricerca di persone. Lasciali visibili solo agli amici.
 dica-5-titulo = Chiedi da dove hanno preso i tuoi dati

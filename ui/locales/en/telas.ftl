@@ -6,8 +6,8 @@
 tb-privado = Your data stays on this computer
 tb-idioma = Language
 tb-tema = Light/dark theme
-tb-minimizar = Minimize
-tb-maximizar = Maximize
+tb-minimizar = Minimise
+tb-maximizar = Maximise
 tb-fechar = Close
 
 ## Side menu
@@ -27,7 +27,7 @@ nav-pedidos-aguardando = { $n ->
 nav-senha = Leaked password
 nav-senha-sub = Check without sending the password
 nav-pessoas = People
-nav-pessoas-sub = Name, e-mails, phones, country
+nav-pessoas-sub = Name, emails, phones, country
 nav-dicas = How to protect yourself
 nav-dicas-sub = So your data does not come back
 rail-versao = version { $versao } · sites checked on { $data }
@@ -43,8 +43,8 @@ err-endereco = For your safety, the app only opens addresses from its own catalo
 ## Home
 
 ini-titulo = Get your data out of places where it should not be
-ini-lead = People-search sites, telemarketing lists, sold customer records and Google results. The app shows where to look in your country, prepares the request under the { $lei } and reminds you to follow up when the deadline passes.
-ini-lei = law
+ini-lead = People-search sites, telemarketing lists, sold customer records and Google results. The app shows where to look in your country, prepares the request under { $lei } and reminds you to follow up when the deadline passes.
+ini-lei = the law of your country
 ini-mandar-cobranca = Send a follow-up
 ini-conferir = Check
 ini-stat-com-dados = sites with your data
@@ -95,12 +95,12 @@ lingua-es = Spanish
 carta-dialogo = Request
 carta-titulo-site = Request to { $site }
 carta-titulo = Request to a company
-carta-sub = Review it, send it from your e-mail or paste it into the site's form, and record it here so the app can track the deadline.
+carta-sub = Review it, send it from your email or paste it into the site's form, and record it here so the app can track the deadline.
 carta-fechar = Close
 carta-o-que = What you want
 carta-empresa = Company or site
 carta-empresa-ph = Company name
-carta-para = Company's privacy e-mail
+carta-para = Company's privacy email
 carta-para-dica = It is in the site's privacy policy ("DPO", "privacy officer" or "privacy").
 carta-para-ph = privacy@examplestore.com
 carta-lei = Law
@@ -112,11 +112,11 @@ carta-paginas = Pages with your data
 carta-prazo = Response deadline: { $prazo }. If they do not reply: { $autoridade }.
 carta-assunto = Subject
 carta-texto = Text (you can edit it)
-carta-copiado = Text copied. Paste it into the e-mail or the site's form.
+carta-copiado = Text copied. Paste it into the email or the site's form.
 carta-nao-copiou = Could not copy; select the text and press Ctrl+C.
 carta-copiar = Copy
-carta-abrir-email = Open in my e-mail
-carta-preencha-email = Fill in the company's e-mail
+carta-abrir-email = Open in my email
+carta-preencha-email = Fill in the company's email
 carta-rascunho = Save draft
 carta-ja-enviei = I sent it: track the deadline
 
@@ -155,7 +155,7 @@ ped-cobrar = Send a follow-up
 ped-cobrar-ultima = Send a follow-up (last on { $data })
 ped-reclamar = Complain to the authority
 ped-apagar = Delete
-ped-relatorio-salvo = Report saved to { $caminho }. Attach it to the complaint, with copies of the e-mails.
+ped-relatorio-salvo = Report saved to { $caminho }. Attach it to the complaint, with copies of the emails.
 ped-abrir = Open
 ped-novo = New request
 ped-salvar-relatorio = Save report
@@ -175,7 +175,7 @@ senha-vazou = { $vezes ->
    *[other] Leaked: seen { $vezes } times
 }
 senha-limpa = Not found in known breaches
-senha-rodape = To see which breaches your e-mail appeared in, use Have I Been Pwned or Mozilla Monitor, listed under "Where my data is". Password data: Pwned Passwords, by Troy Hunt (https://haveibeenpwned.com/Passwords).
+senha-rodape = To see which breaches your email appeared in, use Have I Been Pwned or Mozilla Monitor, listed under "Where my data is". Password data: Pwned Passwords, by Troy Hunt (https://haveibeenpwned.com/Passwords).
 
 ## People
 
@@ -188,7 +188,7 @@ pes-lead = The app uses these details to build the searches and the letters. The
 pes-nome = Full name
 pes-outros = Other names (optional)
 pes-outros-dica = Maiden name, nickname, without the middle name: sites use variations.
-pes-emails = E-mails
+pes-emails = Emails
 pes-telefones = Phones
 pes-um-por-linha = one per line
 pes-enderecos = City or address
@@ -201,10 +201,10 @@ pes-apagar = Delete this person and everything about them
 pes-outra = Protect another person
 pes-salvar-copia = Save a copy
 pes-copia-salva = Copy saved to { $caminho }.
-pes-trazer-copia = Bring a copy from another computer
-pes-copia-trazida = Copy brought in.
+pes-trazer-copia = Import a copy from another computer
+pes-copia-trazida = Copy imported.
 pes-apagar-titulo = Delete { $nome }?
-pes-apagar-texto = The person, the noted sites and the requests go. E-mails you already sent are not affected.
+pes-apagar-texto = The person, their site notes and their requests are deleted. Emails you already sent are not affected.
 pes-importar-titulo = Replace the data on this computer?
 pes-importar-texto = The data on this computer will be replaced by the copy's. If you like, save a copy first.
 pes-cancelar = Cancel
@@ -217,8 +217,8 @@ dicas-titulo = So your data does not come back
 dicas-lead = Removing is half the job. The other half is spreading less data from now on.
 dica-1-titulo = Give less data when signing up
 dica-1-texto = Shops, prize draws and apps ask for your ID number, phone and address out of habit. Fill in only what is required and decline "I agree to receive offers from partners".
-dica-2-titulo = One e-mail for sign-ups
-dica-2-texto = Use one e-mail only for shops and promotions. When it starts receiving scams, you know where they came from and your main address stays private.
+dica-2-titulo = One email for sign-ups
+dica-2-texto = Use one email only for shops and promotions. When it starts receiving scams, you know where they came from and your main address stays private.
 dica-3-titulo = A different password everywhere
 dica-3-texto = Breaches happen. With different passwords and two-step verification, the leaked password of one site does not open the others.
 dica-4-titulo = A public profile with fewer details

@@ -169,7 +169,7 @@ describe("inside the application", () => {
     const { pagina, erros } = await abrir({ painel: [{ ok: painel([pessoa("p1", "Ana")]) }] });
     const scripts = [];
     pagina.on("request", (req) => req.resourceType() === "script" && scripts.push(new URL(req.url()).pathname));
-    for (const rotulo of ["Minimize", "Maximize", "Close"]) {
+    for (const rotulo of ["Minimise", "Maximise", "Close"]) {
       await pagina.getByRole("button", { name: rotulo, exact: true }).click();
     }
     const deJanela = (r) => r[0].startsWith("plugin:window|") && !r[0].endsWith(":fim");

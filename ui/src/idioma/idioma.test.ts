@@ -157,7 +157,7 @@ describe("fraseComBdi", () => {
 
   test("the value is text, never markup", () => {
     expect(render("en", "ped-relatorio-salvo", "caminho", '<img src=x onerror="alert(1)">')).toBe(
-      "Report saved to <bdi>&lt;img src=x onerror=&quot;alert(1)&quot;&gt;</bdi>. Attach it to the complaint, with copies of the e-mails.",
+      "Report saved to <bdi>&lt;img src=x onerror=&quot;alert(1)&quot;&gt;</bdi>. Attach it to the complaint, with copies of the emails.",
     );
   });
 

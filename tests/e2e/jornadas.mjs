@@ -55,10 +55,10 @@ async function esperarDados(casa, teste, o_que) {
 // 1. First start: nothing recorded, the person form; saving writes the data file.
 export async function primeiraVez({ casa, p }) {
   assert.equal(casa.existe(), false, "a first start writes no data file");
-  // The page starts in the web view's language; the test display has none, which
-  // the page takes as English.
-  await p.esperarTexto(t("pes-titulo-primeira", {}, "en"));
-  assert.ok((await p.textoDaTela()).includes(t("pes-comecar", {}, "en")));
+  // The page starts in the language start-up chose, here from SORVANTA_IDIOMA.
+  await p.esperar(`return document.documentElement.lang === "pt-BR"`, { o_que: "the page in pt-BR" });
+  await p.esperarTexto(t("pes-titulo-primeira"));
+  assert.ok((await p.textoDaTela()).includes(t("pes-comecar")));
   assert.equal(await p.ha(".stats-row"), false, "no start screen before a person exists");
   await p.tela("primeira-vez");
 

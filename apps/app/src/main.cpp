@@ -8,6 +8,7 @@
 #include "plataforma/janela.hpp"
 #include "tarefas.hpp"
 #include "privacidade/embutido.hpp"
+#include "privacidade/idioma.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida INTERFACE;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   }
 
   auto estado = sorvanta::iniciar_estado();
+  opcoes.idioma = privacidade::idioma_atual();
 
   auto janela = sorvanta::plataforma::criar_janela_gtk(opcoes);
   if (!janela) {

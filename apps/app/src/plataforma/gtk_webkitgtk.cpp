@@ -180,6 +180,13 @@ GtkWidget* JanelaGtk::criar_view() {
       "base-data-directory", base.c_str(), "base-cache-directory", cache.c_str(), nullptr));
   Ref<WebKitWebContext> web(webkit_web_context_new_with_website_data_manager(dados.get()));
   webkit_web_context_set_cache_model(web.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // WebKit would take the browser's language from the process locale, which misses
+  // LANGUAGE and locales that are not installed; the page must start in the
+  // language start-up chose, unless the person stored a choice of their own.
+  if (!opcoes_.idioma.empty()) {
+    const char* idiomas[] = {opcoes_.idioma.c_str(), nullptr};
+    webkit_web_context_set_preferred_languages(web.get(), idiomas);
+  }
 
   std::string esquema(ESQUEMA);
   webkit_web_context_register_uri_scheme(web.get(), esquema.c_str(), servir_esquema, this, nullptr);

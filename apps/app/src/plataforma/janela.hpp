@@ -103,6 +103,10 @@ Responder responder_uma_vez(Responder responder, Despachante despachante);
 struct OpcoesDaJanela {
   bool automacao = false;
   bool ferramentas_de_desenvolvimento = false;
+  // The language tag start-up chose. The web view reports it as the browser's
+  // language, so a page with no stored choice starts in the language of the
+  // native side instead of one WebKit guessed from the process locale.
+  std::string idioma;
 };
 
 // The GTK 3 + WebKitGTK window. Refuses when the display cannot be opened.

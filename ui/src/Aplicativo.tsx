@@ -229,7 +229,7 @@ export function Aplicativo() {
               onChange={(e) => setPessoaId(e.target.value)}
             >
               {painel.dados.pessoas.map((p) => (
-                <option key={p.id} value={p.id}>
+                <option key={p.id} value={p.id} dir="auto">
                   {p.nome}
                 </option>
               ))}

@@ -51,7 +51,7 @@ export const PAISES_DE_EXEMPLO: LinhaDePais[] = [
   },
   {
     pais: "pt", idioma: "pt", lei: "gdpr", sigla: "GDPR",
-    autoridade_url: "https://www.cnpd.pt/cidadaos/participacoes/",
+    autoridade_url: "https://www.cnpd.pt/",
     prazos: [
       ["exclusao", { tipo: "meses", dias: 1 }],
       ["acesso", { tipo: "meses", dias: 1 }],
@@ -104,7 +104,7 @@ export const CATALOGO_DE_EXEMPLO: SiteDeExemplo[] = [
   {
     id: "escavador", nome: "Escavador", dominio: "escavador.com", paises: ["br"],
     categoria: "registro_publico", busca: `${BUSCA_GOOGLE}+site%3Aescavador.com`,
-    remocao: "https://www.escavador.com/remover-informacoes", pedido: "carta",
+    remocao: "https://www.escavador.com/", pedido: "carta",
     idioma: null, reaparece: true, passos: 3,
   },
   {

@@ -160,6 +160,36 @@ std::string mensagem_de(const ErroComando& e) {
   return "<not rede>";
 }
 
+// `modelo` is the exact text, or holds one "*" that stands for any run of characters.
+bool casa(std::string_view texto, std::string_view modelo) {
+  auto estrela = modelo.find('*');
+  if (estrela == std::string_view::npos) return texto == modelo;
+  std::string_view antes = modelo.substr(0, estrela), depois = modelo.substr(estrela + 1);
+  return texto.size() >= antes.size() + depois.size() && texto.starts_with(antes) && texto.ends_with(depois);
+}
+
+// Replies that break HTTP/1.1, written byte for byte.
+std::string resposta_crua(const std::string& cabecalhos, const std::string& corpo = "") {
+  return "HTTP/1.1 200 OK\r\n" + cabecalhos + "\r\n" + corpo;
+}
+
+const std::string CABECALHO_DE_300_KB = "X-Longo: " + std::string(300 * 1024, 'a') + "\r\n";
+
+std::string cabecalhos_em_quantidade(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "X-Cabecalho-" + std::to_string(i) + ": valor\r\n";
+  return s;
+}
+
+// The size that the check reports for a head of many short lines: the bytes up to and
+// including the line that went over the limit.
+std::string texto_de_muitos_cabecalhos(int n) {
+  std::size_t tamanho = std::string("HTTP/1.1 200 OK\r\n").size();
+  for (int i = 0; i < n && tamanho <= privacidade::LIMITE_DO_CABECALHO; ++i)
+    tamanho += ("X-Cabecalho-" + std::to_string(i) + ": valor\r\n").size();
+  return "response header is too big: " + std::to_string(tamanho) + " > 65536";
+}
+
 TEST_F(ComServidor, PedidoLevaSoOPrefixoEOsCabecalhos) {
   teste::ServidorHttps srv(ca_, [](const std::string&) {
     return teste::Roteiro{.corpo = "0000000000000000000000000000000000A:0\r\n" + std::string(SUFIXO) + ":42\r\n"};
@@ -240,10 +270,11 @@ TEST_F(ComServidor, RedirecionamentoHttpsESeguido) {
 TEST_F(ComServidor, FalhasDaTroca) {
   const std::string grande(privacidade::LIMITE_DA_RESPOSTA + 1, 'A');
   const std::string limite = "the response body is larger than request limit: 10485760";
+  const std::string cabecalho_grande = "response header is too big: * > 65536";
   struct Caso {
     const char* nome;
     teste::Roteiro roteiro;
-    std::string esperado;  // exact text, or a prefix when it ends with "*"
+    std::string esperado;  // see `casa`
   };
   const Caso casos[] = {
       {"404", {.status = 404, .corpo = "not found"}, "http status: 404"},
@@ -256,18 +287,113 @@ TEST_F(ComServidor, FalhasDaTroca) {
       {"gzip que nao descomprime", {.corpo = "not gzip at all", .codificacao = "gzip"}, "gzip decompression failed: *"},
       {"UTF-8 invalido fora de text/", {.corpo = "\xFF", .tipo = "application/json"},
        "io: stream did not contain valid UTF-8"},
+      {"redirecionamento para endereco malformado", {.status = 302, .local = "https://[::1/range/5BAA6"},
+       "redirect failed"},
+      {"resposta que nao e HTTP/1.x", {.bruto = "garbage\r\n\r\n"}, "protocol: Received HTTP/0.9 when not allowed"},
+      {"linha de status ruim", {.bruto = "HTTP/1.1 abc\r\n\r\n"}, "protocol: Unsupported HTTP version in response"},
+      {"HTTP/1.7", {.bruto = "HTTP/1.7 200 OK\r\nContent-Length: 0\r\n\r\n"},
+       "protocol: Unsupported HTTP version (1.7) in response"},
+      {"HTTP/2.0 numa conexao 1.1", {.bruto = "HTTP/2.0 200 OK\r\nContent-Length: 0\r\n\r\n"},
+       "protocol: Unsupported HTTP version in response"},
+      {"resposta vazia", {.bruto = ""}, "protocol: empty reply from server"},
+      {"cabecalho sem dois-pontos", {.bruto = resposta_crua("sem-dois-pontos\r\nContent-Length: 0\r\n")},
+       "protocol: Header without colon"},
+      {"Content-Length que nao e numero", {.bruto = resposta_crua("Content-Length: abc\r\n")},
+       "protocol: Invalid Content-Length: value"},
+      {"corpo mais curto que o Content-Length", {.bruto = resposta_crua("Content-Length: 10\r\n", "abc")},
+       "protocol: transfer closed with 7 bytes remaining to read"},
+      {"pedaco de tamanho invalido",
+       {.bruto = resposta_crua("Transfer-Encoding: chunked\r\n", "ZZ\r\nabc\r\n0\r\n\r\n")},
+       "protocol: Illegal or missing hexadecimal sequence in chunked-encoding"},
+      {"pedacos interrompidos", {.bruto = resposta_crua("Transfer-Encoding: chunked\r\n", "10\r\nabc")},
+       "protocol: transfer closed with outstanding read data remaining"},
+      {"uma linha de cabecalho de 300 KB", {.bruto = resposta_crua(CABECALHO_DE_300_KB)}, cabecalho_grande},
+      {"linha de status de 300 KB", {.bruto = "HTTP/1.1 200 " + std::string(300 * 1024, 'a') + "\r\n\r\n"},
+       cabecalho_grande},
+      {"4.000 cabecalhos", {.bruto = resposta_crua(cabecalhos_em_quantidade(4000) + "Content-Length: 0\r\n")},
+       texto_de_muitos_cabecalhos(4000)},
   };
   for (const auto& c : casos) {
     teste::ServidorHttps srv(ca_, [&](const std::string&) { return c.roteiro; });
     auto r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
     ASSERT_FALSE(r.ok()) << c.nome;
     std::string m = mensagem_de(r.erro());
-    if (c.esperado.ends_with("*")) {
-      EXPECT_TRUE(m.starts_with(c.esperado.substr(0, c.esperado.size() - 1))) << c.nome << ": " << m;
-    } else {
-      EXPECT_EQ(m, c.esperado) << c.nome;
-    }
+    EXPECT_TRUE(casa(m, c.esperado)) << c.nome << ": " << m;
     EXPECT_THAT(m, Not(HasSubstr(PREFIXO))) << c.nome;
+  }
+}
+
+// After a redirect has been followed, a failure of the next reply is that reply's,
+// not the redirect's.
+TEST_F(ComServidor, FalhasDaRespostaDepoisDeUmRedirecionamento) {
+  struct Caso {
+    const char* nome;
+    std::string bruto;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"nao e HTTP/1.x", "garbage\r\n\r\n", "protocol: Received HTTP/0.9 when not allowed"},
+      {"linha de status ruim", "HTTP/1.1 abc\r\n\r\n", "protocol: Unsupported HTTP version in response"},
+      {"pedaco de tamanho invalido", resposta_crua("Transfer-Encoding: chunked\r\n", "ZZ\r\n"),
+       "protocol: Illegal or missing hexadecimal sequence in chunked-encoding"},
+      {"uma linha de cabecalho de 300 KB", resposta_crua(CABECALHO_DE_300_KB), "response header is too big: * > 65536"},
+      {"4.000 cabecalhos", resposta_crua(cabecalhos_em_quantidade(4000)), texto_de_muitos_cabecalhos(4000)},
+  };
+  for (const auto& c : casos) {
+    teste::ServidorHttps srv(ca_, [&](const std::string& p) {
+      if (p.starts_with("GET /range/")) return teste::Roteiro{.status = 302, .local = "/seguinte"};
+      return teste::Roteiro{.bruto = c.bruto};
+    });
+    auto r = privacidade::contar_vazamentos(SENHA, servico(srv.base()));
+    ASSERT_FALSE(r.ok()) << c.nome;
+    EXPECT_TRUE(casa(mensagem_de(r.erro()), c.esperado)) << c.nome << ": " << mensagem_de(r.erro());
+    EXPECT_EQ(srv.pedidos().size(), 2u) << c.nome;
+  }
+}
+
+TEST(Mascara, SoOPrefixoDoEnderecoDoPedido) {
+  const std::string base = "https://faixas.exemplo/range/";
+  struct Caso {
+    std::string texto, prefixo, esperado;
+  };
+  const Caso casos[] = {
+      {"failed: https://faixas.exemplo/range/5BAA6", "5BAA6", "failed: https://faixas.exemplo/range/*****"},
+      {"GET /range/5baa6 HTTP/1.1", "5BAA6", "GET /range/***** HTTP/1.1"},
+      {"the response body is larger than request limit: 10485760", "10485",
+       "the response body is larger than request limit: 10485760"},
+      {"/range/10485 > 10485760", "10485", "/range/***** > 10485760"},
+      {"5BAA6 /range/ 5BAA6", "5BAA6", "5BAA6 /range/ 5BAA6"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(privacidade::esconder_prefixo(c.texto, base, c.prefixo), c.esperado) << c.texto;
+}
+
+TEST_F(ComServidor, LimiteComOsDigitosDoPrefixoFicaInteiro) {
+  constexpr const char* senha = "senha739828";
+  ASSERT_TRUE(privacidade::sha1_hex(senha).starts_with("10485"));
+  teste::ServidorHttps srv(ca_, [](const std::string&) {
+    return teste::Roteiro{.corpo = std::string(privacidade::LIMITE_DA_RESPOSTA + 1, 'A')};
+  });
+  auto r = privacidade::contar_vazamentos(senha, servico(srv.base()));
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(mensagem_de(r.erro()), "the response body is larger than request limit: 10485760");
+  ASSERT_EQ(srv.pedidos().size(), 1u);
+  EXPECT_TRUE(srv.pedidos()[0].starts_with("GET /range/10485 ")) << srv.pedidos()[0];
+}
+
+TEST(Segredo, TomadoDeUmBufferAlheioOApagaENaoDeixaCopiasAoMover) {
+  for (std::string texto : {std::string(R"({"senha":"ab"})"), std::string(R"({"senha":"uma senha bem mais longa"})"),
+                            std::string()}) {
+    std::string origem = texto;
+    auto tomado = privacidade::tomar_segredo(origem.data(), origem.size());
+    EXPECT_EQ(tomado, texto);
+    EXPECT_EQ(origem, std::string(texto.size(), '\0')) << "the source is wiped";
+    EXPECT_GT(tomado.capacity(), std::string().capacity()) << "even a short text lives on the heap";
+    const char* bytes = tomado.data();
+    std::string movido = std::move(tomado);
+    std::string de_novo(std::move(movido));
+    EXPECT_EQ(de_novo.data(), bytes) << "moves hand the one buffer over";
+    privacidade::apagar_segredo(de_novo);
+    EXPECT_TRUE(de_novo.empty());
   }
 }
 

@@ -279,7 +279,7 @@ void ServidorHttps::atender(int fd) {
   if (!r.codificacao.empty()) cab += "Content-Encoding: " + r.codificacao + "\r\n";
   if (!r.local.empty()) cab += "Location: " + r.local + "\r\n";
   cab += "Content-Length: " + std::to_string(corpo.size()) + "\r\nConnection: close\r\n\r\n";
-  std::string tudo = cab + (r.parar_no_meio ? corpo.substr(0, corpo.size() / 2) : corpo);
+  std::string tudo = r.bruto ? *r.bruto : cab + (r.parar_no_meio ? corpo.substr(0, corpo.size() / 2) : corpo);
   std::size_t enviado = 0;
   while (enviado < tudo.size()) {
     int n = SSL_write(ssl, tudo.data() + enviado, static_cast<int>(std::min<std::size_t>(tudo.size() - enviado, 1 << 20)));

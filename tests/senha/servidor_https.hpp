@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Roteiro {
   bool parar_no_meio = false;      // send the headers and part of the body, then go silent
   std::function<void()> antes;     // runs on the connection's thread before the reply
   std::shared_future<void> segurar;  // when valid, the reply waits for it (or for the server to stop)
+  std::optional<std::string> bruto;  // when set, sent as the whole reply (status line, head, body) as is
 };
 
 // One HTTPS server on 127.0.0.1 at a free port, answering each request by the

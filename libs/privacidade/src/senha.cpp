@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -97,8 +98,15 @@ struct Troca {
   CURL* h = nullptr;
   std::string corpo;
   std::string codificacao;  // Content-Encoding of the current reply
+  std::size_t cabecalho = 0;  // bytes of the current reply's head so far
+  bool cabecalho_completo = false;
+  // Request bytes sent when the last head was whole: more sent since means that the
+  // reply to a newer request was awaited or being read when the exchange failed.
+  long pedido_no_ultimo_cabecalho = 0;
   bool status_de_falha = false;
   bool grande_demais = false;
+  bool cabecalho_grande_demais = false;
+  bool versao_estranha = false;
   bool sem_memoria = false;
   const std::atomic<bool>* desistir = nullptr;
 };
@@ -109,6 +117,23 @@ long status_atual(CURL* h) {
   return status;
 }
 
+long bytes_pedidos(CURL* h) {
+  long n = 0;
+  curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &n);
+  return n;
+}
+
+// libcurl lets some status lines through that are not HTTP/1.x ("HTTP/2.0 200" on a
+// 1.1 connection); the check reads only HTTP/1.0 and HTTP/1.1 replies.
+bool linha_de_status_http1(std::string_view linha) {
+  if (!linha.starts_with("HTTP/1.0 ") && !linha.starts_with("HTTP/1.1 ")) return false;
+  linha.remove_prefix(9);
+  if (linha.size() < 3) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (linha[i] < '0' || linha[i] > '9') return false;
+  return linha.size() == 3 || linha[3] == ' ' || linha[3] == '\r' || linha[3] == '\n';
+}
+
 size_t ao_receber_cabecalho(char* dados, size_t, size_t n, void* p) {
   auto* t = static_cast<Troca*>(p);
   std::string_view linha(dados, n);
@@ -116,8 +141,23 @@ size_t ao_receber_cabecalho(char* dados, size_t, size_t n, void* p) {
   if (linha.starts_with("HTTP/")) {
     t->corpo.clear();
     t->codificacao.clear();
+    t->cabecalho = 0;
+    t->cabecalho_completo = false;
+    if (!linha_de_status_http1(linha)) {
+      t->versao_estranha = true;
+      return 0;
+    }
   } else if (comeca_sem_caixa(linha, "content-encoding:")) {
     t->codificacao = aparar(linha.substr(17));
+  }
+  t->cabecalho += n;
+  if (t->cabecalho > LIMITE_DO_CABECALHO) {
+    t->cabecalho_grande_demais = true;
+    return 0;
+  }
+  if (linha == "\r\n" || linha == "\n") {
+    t->cabecalho_completo = true;
+    t->pedido_no_ultimo_cabecalho = bytes_pedidos(t->h);
   }
   return n;
 }
@@ -151,75 +191,102 @@ std::string texto_de_limite() {
   return "the response body is larger than request limit: " + std::to_string(LIMITE_DA_RESPOSTA);
 }
 
-std::string texto_de_io(CURL* h, const char* buffer, CURLcode rc) {
-  long os = 0;
-  curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &os);
-  if (os != 0) return "io: " + texto_de_errno(os);
-  return std::string("io: ") + (buffer[0] ? buffer : curl_easy_strerror(rc));
+std::string texto_de_cabecalho_grande(std::size_t tamanho) {
+  return "response header is too big: " + std::to_string(tamanho) + " > " + std::to_string(LIMITE_DO_CABECALHO);
 }
 
-// The one-line description of a failed exchange.
+bool da_camada_tls(std::string_view motivo) {
+  return motivo.starts_with("OpenSSL") || motivo.starts_with("SSL") || motivo.starts_with("TLS");
+}
+
+// The one-line description of a failed exchange: the row of its kind, with libcurl's
+// own reason where the row takes one.
 std::string descrever_falha(CURLcode rc, const Troca& t, const char* buffer) {
   CURL* h = t.h;
-  std::string proprio = buffer[0] ? buffer : curl_easy_strerror(rc);
+  const std::string motivo = buffer[0] ? buffer : curl_easy_strerror(rc);
   long connect = 0;
   curl_easy_getinfo(h, CURLINFO_HTTP_CONNECTCODE, &connect);
-  long redirecoes = 0;
-  curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &redirecoes);
-  long status = status_atual(h);
+  long os = 0;
+  curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &os);
+  const long status = status_atual(h);
+  const long pedidos = bytes_pedidos(h);
+  // Where the exchange stood: awaiting or reading the head of a reply, or past a
+  // whole head, reading its body or about to follow its redirect.
+  const bool lendo_cabecalho = pedidos > t.pedido_no_ultimo_cabecalho || !t.cabecalho_completo;
+  const bool seguindo = !lendo_cabecalho && status >= 300 && status <= 399;
+  const auto io = [&] { return "io: " + (os != 0 ? texto_de_errno(os) : motivo); };
 
   if (t.status_de_falha) return "http status: " + std::to_string(status);
   if (t.grande_demais || rc == CURLE_FILESIZE_EXCEEDED) return texto_de_limite();
+  if (t.cabecalho_grande_demais) return texto_de_cabecalho_grande(t.cabecalho);
+  if (t.versao_estranha) return "protocol: Unsupported HTTP version in response";
   if (connect >= 300) return "CONNECT proxy failed: unsuccessful tunnel (" + std::to_string(connect) + ")";
   switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
       return "host not found";
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-      return texto_de_io(h, buffer, rc);
-    case CURLE_OPERATION_TIMEDOUT:
-      return "io: " + proprio;
     case CURLE_TOO_MANY_REDIRECTS:
       return "too many redirects";
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
-      if (redirecoes > 0 || (status >= 300 && status <= 399)) return "redirect failed";
-      return proprio;
-    case CURLE_BAD_CONTENT_ENCODING: {
-      std::string_view motivo = proprio;
-      constexpr std::string_view curl_diz = "Error while processing content unencoding: ";
-      if (motivo.starts_with(curl_diz)) motivo.remove_prefix(curl_diz.size());
-      return (t.codificacao.empty() ? std::string("gzip") : t.codificacao) + " decompression failed: " +
-             std::string(motivo);
-    }
-    case CURLE_GOT_NOTHING:
-      return "protocol: empty reply from server";
+      // The same codes say that a reply was not HTTP/1.x and that a Location could
+      // not be followed; before any request they are about the address itself.
+      if (pedidos == 0) return motivo;
+      return seguindo ? "redirect failed" : "protocol: " + motivo;
+    case CURLE_OUT_OF_MEMORY:
+      // libcurl refuses a header line longer than it holds with this code and no
+      // reason; the head then held at least that much beyond the lines before it.
+      if (!t.sem_memoria && lendo_cabecalho && pedidos > 0)
+        return texto_de_cabecalho_grande(t.cabecalho + CURL_MAX_HTTP_HEADER);
+      return "io: out of memory";
+    case CURLE_WRITE_ERROR:
+      if (t.sem_memoria) return "io: out of memory";
+      return io();
+    case CURLE_RECV_ERROR:
+      // Without an error of the system, libcurl refused what it read (a chunk
+      // length, say), unless the TLS layer failed underneath.
+      if (os == 0 && pedidos > 0 && !seguindo && !da_camada_tls(motivo)) return "protocol: " + motivo;
+      return io();
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_PARTIAL_FILE:
     case CURLE_HTTP2:
-      return "protocol: " + proprio;
+    case CURLE_HTTP2_STREAM:
+    case CURLE_HTTP_RETURNED_ERROR:
+      return "protocol: " + motivo;
+    case CURLE_GOT_NOTHING:
+      return "protocol: empty reply from server";
+    case CURLE_BAD_CONTENT_ENCODING: {
+      std::string_view razao = motivo;
+      constexpr std::string_view curl_diz = "Error while processing content unencoding: ";
+      if (razao.starts_with(curl_diz)) razao.remove_prefix(curl_diz.size());
+      return (t.codificacao.empty() ? std::string("gzip") : t.codificacao) + " decompression failed: " +
+             std::string(razao);
+    }
+    case CURLE_PROXY:
+      return "CONNECT proxy failed: " + motivo;
     case CURLE_ABORTED_BY_CALLBACK:
       return "io: the check was stopped";
-    case CURLE_OUT_OF_MEMORY:
-    case CURLE_WRITE_ERROR:
-      if (t.sem_memoria) return "io: out of memory";
-      return proprio;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_USE_SSL_FAILED:
+      return motivo;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+      return io();
     default:
-      return proprio;
-  }
-}
-
-// The request address carries the prefix; keep it out of anything the page shows.
-void esconder(std::string& texto, std::string_view prefixo) {
-  for (std::size_t p = 0; p + prefixo.size() <= texto.size();) {
-    if (iguais_sem_caixa(std::string_view(texto).substr(p, prefixo.size()), prefixo)) {
-      texto.replace(p, prefixo.size(), std::string(prefixo.size(), '*'));
-      p += prefixo.size();
-    } else {
-      ++p;
-    }
+      // Time-outs and whatever else ends a transfer: the client's reason.
+      return "io: " + motivo;
   }
 }
 
@@ -235,6 +302,33 @@ struct FecharLista {
 void apagar_segredo(std::string& segredo) {
   if (segredo.capacity() > 0) OPENSSL_cleanse(segredo.data(), segredo.capacity());
   segredo.clear();
+}
+
+std::string tomar_segredo(char* origem, std::size_t tamanho) {
+  std::string copia;
+  copia.reserve(std::max(tamanho, std::string().capacity() + 1));
+  copia.assign(origem, tamanho);
+  OPENSSL_cleanse(origem, tamanho);
+  return copia;
+}
+
+std::string esconder_prefixo(std::string texto, std::string_view base, std::string_view prefixo) {
+  std::string_view caminho = base;
+  if (auto esquema = base.find("://"); esquema != std::string_view::npos) {
+    auto barra = base.find('/', esquema + 3);
+    if (barra != std::string_view::npos) caminho = base.substr(barra);
+  }
+  if (prefixo.empty()) return texto;
+  for (std::size_t p = 0; p + caminho.size() + prefixo.size() <= texto.size();) {
+    std::string_view aqui = std::string_view(texto).substr(p);
+    if (comeca_sem_caixa(aqui, caminho) && iguais_sem_caixa(aqui.substr(caminho.size(), prefixo.size()), prefixo)) {
+      texto.replace(p + caminho.size(), prefixo.size(), prefixo.size(), '*');
+      p += caminho.size() + prefixo.size();
+    } else {
+      ++p;
+    }
+  }
+  return texto;
 }
 
 std::string sha1_hex(std::string_view bytes) {
@@ -373,6 +467,10 @@ ResultadoComando<Vazamentos> contar_vazamentos(std::string_view senha, const Ser
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  // A fresh connection for each hop of a redirect: a kept-alive one that the server
+  // has dropped would be retried, and the error of the dropped one would stand in
+  // for the real failure.
+  curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip");
@@ -412,9 +510,7 @@ ResultadoComando<Vazamentos> contar_vazamentos(std::string_view senha, const Ser
     rc = CURLE_WRITE_ERROR;
   }
   if (rc != CURLE_OK) {
-    std::string mensagem = descrever_falha(rc, troca, buffer);
-    esconder(mensagem, prefixo);
-    return Falha{ErroComando::rede(std::move(mensagem))};
+    return Falha{ErroComando::rede(esconder_prefixo(descrever_falha(rc, troca, buffer), servico.base, prefixo))};
   }
 
   const char* tipo = nullptr;

@@ -39,6 +39,9 @@ const ServicoDeFaixas& servico_de_faixas_padrao();
 // Largest decoded reply body the check reads, in bytes.
 inline constexpr std::size_t LIMITE_DA_RESPOSTA = 10 * 1024 * 1024;
 
+// Largest head (status line and header lines) of one reply that the check reads, in bytes.
+inline constexpr std::size_t LIMITE_DO_CABECALHO = 64 * 1024;
+
 // Upper-case hexadecimal SHA-1 of the bytes, 40 characters.
 std::string sha1_hex(std::string_view bytes);
 
@@ -63,7 +66,18 @@ std::optional<std::string> proxy_do_ambiente(const std::function<const char*(con
 ResultadoComando<Vazamentos> contar_vazamentos(std::string_view senha);
 ResultadoComando<Vazamentos> contar_vazamentos(std::string_view senha, const ServicoDeFaixas& servico);
 
+// A failure description with the prefix masked wherever it follows the path of the
+// base address (the request address, whole or by its path), and nowhere else: sizes
+// and limits in the same text may hold the same digits.
+std::string esconder_prefixo(std::string texto, std::string_view base, std::string_view prefixo);
+
 // Overwrites the whole buffer of a text that held a secret, then empties it.
 void apagar_segredo(std::string& segredo);
+
+// Copies `tamanho` bytes that may hold a secret out of a buffer someone else frees,
+// then wipes that buffer. The copy lives on the heap however short it is, so every
+// later move hands this one buffer over instead of leaving bytes behind in the
+// moved-from text, and whoever wipes the last holder wipes the only copy.
+std::string tomar_segredo(char* origem, std::size_t tamanho);
 
 }  // namespace privacidade

@@ -111,6 +111,76 @@ const Regra REGRAS[] = {
          {"bring a copy"}, {"brought in"},
          {"the $lei", {"ini-lead"}},
      }},
+    {"fr",
+     {
+         // "vous" throughout.
+         {"tu"}, {"ton"}, {"ta"}, {"tes"}, {"toi"},
+         // A password found in a breach is "compromis"; "divulgué" reads as made public on purpose.
+         {"divulgué"}, {"divulgués"}, {"divulguée"},
+         // The chip means "my data is not there", not "the site cannot be found".
+         {"introuvable"},
+         // "Porter plainte" is the criminal complaint; the authority gets "une plainte" addressed to it.
+         {"porter plainte"}, {"portez plainte"}, {"saisissez l'autorité"},
+         {"ouvrable"}, {"ouvrables"},
+         {"agences de crédit"},
+         {"numéro de dossier"},
+         {"garder en brouillon"},
+         {"non envoyée", {"estado-pedido-rascunho"}},
+         {"expiré", {"relatorio-vencido"}},
+         // "selon RGPD" wants an article, "selon la loi" refuses a second one.
+         {"selon $lei", {"ini-lead"}},
+     }},
+    {"pt-PT",
+     {
+         // Third person throughout ("Verifique", "o seu"), never "você" or "tu".
+         {"você"}, {"vocês"}, {"tu"}, {"teu"}, {"tua"},
+         // As a bare label "Enviado a" reads "Sent to".
+         {"enviado a", {"ped-enviado-label", "relatorio-col-enviado"}},
+         {"sítio"}, {"sítios"},
+         {"divulgada"}, {"divulgadas"},
+         {"centrais de crédito"}, {"agências de crédito"},
+         // The follow-up is always the "carta de insistência", never the bare noun.
+         {"insistência", {}, Como::trecho, {"carta de insistência", "Carta de insistência"}},
+         {"Insistência", {}, Como::trecho},
+         // Delete buttons say "Eliminar"; "apagar" stays for the right to erasure.
+         {"apagar", {"ped-apagar", "pes-apagar", "pes-apagar-titulo", "pes-apagar-botao"}},
+         {"trazer"}, {"trazida"},
+         {"expirado", {"relatorio-vencido"}},
+         // "segundo GDPR" wants an article, "segundo a lei" refuses a second one.
+         {"segundo $lei", {"ini-lead"}},
+     }},
+    {"ja",
+     {
+         // Request is 依頼; 請求 only inside the legal term 開示請求.
+         {"請求", {}, Como::trecho, {"開示請求"}},
+         {"督促", {}, Como::trecho},
+         {"返答", {}, Como::trecho},
+         // です/ます throughout.
+         {"だ。", {}, Como::trecho}, {"である。", {}, Como::trecho},
+         // Full-width brackets around Japanese text, as everywhere else.
+         {"(", {}, Como::trecho}, {")", {}, Como::trecho},
+         // Japanese law numbers and paragraphs, and the PPC by its Japanese name.
+         {"§", {}, Como::trecho},
+         {"13.709", {}, Como::trecho},
+         {"25.326", {}, Como::trecho, {"Ley 25.326"}},
+         {"PPC に", {}, Como::trecho},
+         // Shops may not ask for the My Number for such purposes.
+         {"マイナンバー", {"dica-1-texto"}, Como::trecho},
+     }},
+    {"ar",
+     {
+         // One word for the authority.
+         {"الجهة الرقابية"},
+         // The counted noun after a number changes with it (3-10, 11-99, 100...), and a
+         // recheck reminder left open passes 100 days: the count stands alone.
+         {"$dias يومًا", {"aviso-reconferir"}}, {"$dias يوم", {"aviso-reconferir"}}, {"$dias أيام", {"aviso-reconferir"}},
+         // The same status words as the report.
+         {"نُفّذ"}, {"رُفض", {"ped-estado-recusado"}},
+         // Letter types are nominal, as in the engine, not addressed to the company.
+         {"احذفوا", {"carta-tipo-*"}}, {"توقفوا", {"carta-tipo-*"}}, {"لديكم", {"carta-tipo-*"}},
+         {"وكالات الائتمان"},
+         {"جلب"}, {"جُلبت"},
+     }},
 };
 
 // --- Words -----------------------------------------------------------------

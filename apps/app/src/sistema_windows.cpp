@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sistema.hpp"
+#include "sistema_windows.hpp"
 
 namespace sorvanta::sistema {
 
@@ -62,6 +63,17 @@ std::wstring citar(const std::wstring& arg) {
   return s;
 }
 
+// A fully qualified path: a drive with its root ("C:\"), or a UNC or device path
+// ("\\server\share", "\\?\C:\"), as a redirected roaming profile gives. GCC 12's
+// std::filesystem sees no root name in a UNC path, so it cannot decide this.
+bool caminho_absoluto(std::wstring_view p) {
+  auto barra = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  if (p.size() < 3) return false;
+  bool letra = (p[0] >= L'A' && p[0] <= L'Z') || (p[0] >= L'a' && p[0] <= L'z');
+  if (letra && p[1] == L':' && barra(p[2])) return true;
+  return barra(p[0]) && barra(p[1]) && !barra(p[2]);
+}
+
 bool blank(std::string_view s) {
   for (unsigned char c : s)
     if (!(c == ' ' || (c >= '\t' && c <= '\r'))) return false;
@@ -70,11 +82,32 @@ bool blank(std::string_view s) {
 
 }  // namespace
 
+// The variables as Windows holds them, in UTF-16: the C runtime's getenv would
+// give them in the ANSI code page, where a user folder such as "C:\Users\José"
+// or one in Greek letters does not survive. A value that is not valid UTF-16 is
+// treated as not set.
+std::optional<std::string> ambiente_real(const char* nome) {
+  std::wstring w_nome = para_utf16(nome), valor(64, L'\0');
+  for (;;) {
+    SetLastError(0);
+    DWORD n = GetEnvironmentVariableW(w_nome.c_str(), valor.data(), static_cast<DWORD>(valor.size()));
+    if (n == 0) {
+      if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::string();
+    }
+    if (n < valor.size()) {
+      valor.resize(n);
+      return para_utf8(valor);
+    }
+    valor.resize(n);
+  }
+}
+
 fs::path pasta_de_configuracao(const LerAmbiente& ler) {
   fs::path base;
   auto appdata = ler("APPDATA");
-  if (appdata && fs::path(para_utf16(*appdata)).is_absolute()) {
-    base = fs::path(para_utf16(*appdata));
+  if (std::wstring valor = appdata ? para_utf16(*appdata) : L""; caminho_absoluto(valor)) {
+    base = fs::path(valor);
   } else {
     PWSTR pasta = nullptr;
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &pasta))) base = fs::path(pasta);
@@ -101,8 +134,10 @@ std::string idioma_do_ambiente(const LerAmbiente& ler) {
   return "";
 }
 
+std::wstring linha_do_explorer(std::string_view alvo) { return L"explorer " + citar(para_utf16(alvo)); }
+
 privacidade::Resultado<Nada, std::string> abrir_no_sistema(std::string_view alvo) {
-  std::wstring linha = L"explorer " + citar(para_utf16(alvo));
+  std::wstring linha = linha_do_explorer(alvo);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};

@@ -16,6 +16,8 @@ PACOTES=(
   # Debian installs no Japanese font; the page falls back to the system's for Japanese.
   fonts-ipafont-gothic
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64
+  # The Windows tests run the MinGW program under Wine, in French from a locale of their own.
+  wine64 locales
   brotli openssl
 )
 

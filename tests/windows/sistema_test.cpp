@@ -145,3 +145,14 @@ TEST(LinhaDoExplorer, OArgumentoVoltaInteiro) {
     LocalFree(argv);
   }
 }
+
+TEST(ProgramaDoExplorer, DaPastaDoWindowsPorInteiro) {
+  wchar_t raiz[MAX_PATH];
+  DWORD n = GetEnvironmentVariableW(L"SystemRoot", raiz, MAX_PATH);
+  ASSERT_TRUE(n && n < MAX_PATH);
+  const std::wstring esperado = std::wstring(raiz) + L"\\explorer.exe";
+
+  const std::wstring programa = sorvanta::sistema::programa_do_explorer();
+  EXPECT_EQ(CompareStringOrdinal(programa.c_str(), -1, esperado.c_str(), -1, TRUE), CSTR_EQUAL) << utf8(programa);
+  EXPECT_NE(GetFileAttributesW(programa.c_str()), INVALID_FILE_ATTRIBUTES) << utf8(programa);
+}

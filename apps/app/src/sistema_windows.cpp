@@ -136,12 +136,23 @@ std::string idioma_do_ambiente(const LerAmbiente& ler) {
 
 std::wstring linha_do_explorer(std::string_view alvo) { return L"explorer " + citar(para_utf16(alvo)); }
 
+std::wstring programa_do_explorer() {
+  wchar_t pasta[MAX_PATH];
+  UINT n = GetSystemWindowsDirectoryW(pasta, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return {};
+  std::wstring programa(pasta, n);
+  if (programa.back() != L'\\') programa.push_back(L'\\');
+  return programa + L"explorer.exe";
+}
+
 privacidade::Resultado<Nada, std::string> abrir_no_sistema(std::string_view alvo) {
+  std::wstring programa = programa_do_explorer();
+  if (programa.empty()) return Falha{texto_do_erro(GetLastError())};
   std::wstring linha = linha_do_explorer(alvo);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+  if (!CreateProcessW(programa.c_str(), linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
     DWORD erro = GetLastError();
     if (erro == ERROR_FILE_NOT_FOUND) return Falha{std::string("program not found")};
     return Falha{texto_do_erro(erro)};

@@ -13,6 +13,12 @@ namespace sorvanta::sistema {
 // exactly `alvo`, whatever spaces, quotes, backslashes or leading "-" it holds.
 std::wstring linha_do_explorer(std::string_view alvo);
 
+// The shell's executable named in full, in the system's Windows folder: left to
+// the search, CreateProcess would first try the program's own folder and the
+// current directory, where anyone who can write there could leave an
+// "explorer.exe". Empty when the folder cannot be read.
+std::wstring programa_do_explorer();
+
 }  // namespace sorvanta::sistema
 
 #endif

@@ -13,6 +13,7 @@ PACOTES=(
   nlohmann-json3-dev
   chromium
   xvfb xauth x11-utils xdotool webkit2gtk-driver xdg-utils dbus-x11
+  desktop-file-utils appstream libglib2.0-bin
   # Debian installs no Japanese font; the page falls back to the system's for Japanese.
   fonts-ipafont-gothic
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64

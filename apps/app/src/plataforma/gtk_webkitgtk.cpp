@@ -311,7 +311,12 @@ void JanelaGtk::criar_janela(GtkApplication* app) {
     gtk_window_set_geometry_hints(janela_, nullptr, &g, GDK_HINT_MIN_SIZE);
   }
   if (c.center) gtk_window_set_position(janela_, GTK_WIN_POS_CENTER);
-  if (contexto_->icone) {
+  // The same name as the installed desktop entry's icon, so the shell shows one
+  // picture for both. Run from the build folder no theme holds that name, and the
+  // window carries the picture of the context instead.
+  const char* nome_do_icone = contexto_->config.identificador.c_str();
+  gtk_window_set_icon_name(janela_, nome_do_icone);
+  if (contexto_->icone && !gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), nome_do_icone)) {
     const auto& i = *contexto_->icone;
     GBytes* bytes = g_bytes_new(i.pixels.data(), i.pixels.size());
     GdkPixbuf* pb = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(i.largura),

@@ -36,7 +36,7 @@ test('Arabic: mirrored frame, isolated values, left-to-right fields, Latin digit
   await escavador.locator('.item').click();
   const busca = escavador.locator('.site-det .acoes button').first();
   assert.equal(await texto(busca.locator('bdi')), 'Ana Beatriz Souza');
-  assert.match(await texto(busca), /"\u2068Ana Beatriz Souza\u2069"/);
+  assert.match(await texto(busca), /«\u2068Ana Beatriz Souza\u2069»/);
   assert.equal(await busca.locator('bdi').evaluate((b) => getComputedStyle(b).unicodeBidi), 'isolate');
   await fotografar(pagina, 'ar-sites');
 

@@ -8,12 +8,14 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "plataforma/janela.hpp"
 #include "privacidade/configuracao.hpp"
 #include "privacidade/embutido.hpp"
+#include "privacidade/senha.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida ICONES;
@@ -381,7 +383,10 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
     Ref<JSCValue> v(jsc_value_object_get_property_at_index(valor, i));
     if (!v || !jsc_value_is_string(v.get())) return std::nullopt;
     Texto t(jsc_value_to_string(v.get()));
-    return std::string(t.get());
+    if (!t) return std::nullopt;
+    // The arguments may carry a password: GLib's copy is wiped before it is freed,
+    // and ours is moved, never copied, all the way to the command that wipes it.
+    return privacidade::tomar_segredo(t.get(), std::strlen(t.get()));
   };
   auto comando = texto_de(0);
   auto argumentos = texto_de(1);

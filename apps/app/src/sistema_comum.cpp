@@ -1,3 +1,5 @@
+// What both platforms share. Built for Windows too, with MinGW (tests/windows),
+// where there is no ICU: what is shared here uses only the standard library.
 #include <cstdlib>
 
 #include "sistema.hpp"

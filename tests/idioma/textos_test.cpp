@@ -544,6 +544,19 @@ TEST(Textos, PluraisDoPrazoEmPortuguesArabeEJapones) {
     EXPECT_NE(traduzir(tag, "prazo-meses", {{"n", 0}}), traduzir(tag, "prazo-meses", {{"n", 1}})) << tag;
 }
 
+// The Arabic counted noun takes a different form for 3-10, 11-99 and 100 and more; a
+// recheck reminder left open passes 100 days, so its count stands alone and reads right
+// for any number.
+TEST(Textos, LembreteDeReconferirEmArabeCertoParaQualquerContagem) {
+  for (int dias : {1, 2, 3, 10, 11, 99, 100, 101, 103, 111, 1000}) {
+    const std::string n = std::to_string(dias);
+    const std::string texto = traduzir("ar", "aviso-reconferir", {{"site", "Spokeo"}, {"dias", dias}});
+    EXPECT_TRUE(texto.starts_with("\u2068Spokeo\u2069: ")) << texto;
+    // The isolated count closes its sentence: no counted noun follows it.
+    EXPECT_NE(texto.find(" \u2068" + n + "\u2069. "), std::string::npos) << texto;
+  }
+}
+
 TEST(Textos, CadaIdiomaFormataNoProprioIdiomaComAsMarcasSoNoArabe) {
   EXPECT_EQ(traduzir("fr", "pais-de"), "Allemagne");
   EXPECT_EQ(traduzir("de", "pais-de"), "Deutschland");

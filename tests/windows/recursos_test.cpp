@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,4 +128,17 @@ TEST(Manifesto, SoOsControlesComunsVersao6) {
     EXPECT_NE(manifesto.find(parte), std::string::npos) << parte;
   for (const char* ausente : {"dpiAware", "requestedExecutionLevel", "supportedOS"})
     EXPECT_EQ(manifesto.find(ausente), std::string::npos) << ausente;
+}
+
+TEST(Manifesto, OWindowsCarregaOsControlesComunsDaVersao6) {
+  HMODULE controles = LoadLibraryW(L"comctl32.dll");
+  ASSERT_NE(controles, nullptr);
+  wchar_t caminho[MAX_PATH];
+  DWORD n = GetModuleFileNameW(controles, caminho, MAX_PATH);
+  std::string texto;
+  for (DWORD i = 0; i < n; ++i) texto.push_back(caminho[i] < 128 ? static_cast<char>(towlower(caminho[i])) : '?');
+  FreeLibrary(controles);
+  // Without the manifest it would be the system folder's version 5 library.
+  EXPECT_NE(texto.find("\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::string::npos)
+      << texto;
 }

@@ -181,6 +181,13 @@ std::string cabecalhos_em_quantidade(int n) {
   return s;
 }
 
+// A reply whose head (status line to blank line) is `tamanho` bytes long.
+std::string resposta_com_cabecalho_de(std::size_t tamanho, const std::string& corpo) {
+  const std::string comprimento = "Content-Length: " + std::to_string(corpo.size()) + "\r\n";
+  const std::size_t fixo = resposta_crua(comprimento).size() + std::string("X-Enchimento: \r\n").size();
+  return resposta_crua(comprimento + "X-Enchimento: " + std::string(tamanho - fixo, 'e') + "\r\n", corpo);
+}
+
 // The size that the check reports for a head of many short lines: the bytes up to and
 // including the line that went over the limit.
 std::string texto_de_muitos_cabecalhos(int n) {
@@ -245,6 +252,11 @@ TEST_F(ComServidor, RespostasQueNaoSaoFalhas) {
       {"texto invalido em text/", {.corpo = "\xFF\xFE\n" + linha}, 7},
       {"sem sufixo", {.corpo = "0000000000000000000000000000000000A:3\n"}, 0},
       {"outro tipo, UTF-8 valido", {.corpo = linha, .tipo = "application/octet-stream"}, 7},
+      {"HTTP/1.0 lido ate o fim da conexao", {.bruto = "HTTP/1.0 200 OK\r\n\r\n" + linha}, 7},
+      {"linhas terminadas so em LF",
+       {.bruto = "HTTP/1.1 200 OK\nContent-Length: " + std::to_string(linha.size()) + "\n\n" + linha}, 7},
+      {"cabecalho do tamanho do limite",
+       {.bruto = resposta_com_cabecalho_de(privacidade::LIMITE_DO_CABECALHO, linha)}, 7},
   };
   for (const auto& c : casos) {
     teste::ServidorHttps srv(ca_, [&](const std::string&) { return c.roteiro; });
@@ -312,6 +324,8 @@ TEST_F(ComServidor, FalhasDaTroca) {
        cabecalho_grande},
       {"4.000 cabecalhos", {.bruto = resposta_crua(cabecalhos_em_quantidade(4000) + "Content-Length: 0\r\n")},
        texto_de_muitos_cabecalhos(4000)},
+      {"cabecalho um byte acima do limite", {.bruto = resposta_com_cabecalho_de(65537, "")},
+       "response header is too big: 65537 > 65536"},
   };
   for (const auto& c : casos) {
     teste::ServidorHttps srv(ca_, [&](const std::string&) { return c.roteiro; });

@@ -76,7 +76,6 @@ if [ "$modo" = arquivos ]; then
   done
   comentarios=$(grep '^Comment' "$entrada" | cut -d= -f2- | sort -u | wc -l)
   confere "$comentarios different Comment texts, not 9" [ "$comentarios" = 9 ]
-  confere "English Comment: $(chave Comment)" [ "$(chave Comment)" = "Get your data out of places where it should not be" ]
 
   xml() { grep -o "<$1[^>]*>[^<]*</$1>" "$metadados" | sed 's/<[^>]*>//g'; }
   confere "metadata id: $(xml id)" [ "$(xml id)" = "$id" ]

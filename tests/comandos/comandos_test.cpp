@@ -395,9 +395,12 @@ TEST_F(Comandos, CopiaExportadaEImportada) {
   auto id = nova_pessoa("Ana");
   auto destino = raiz_ / "copia.json";
   gravar(destino, "copia antiga");
+  fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ok("exportar", R"({"destino":")" + destino.string() + R"("})"), "null");
   EXPECT_EQ(ler_arquivo(destino), ler_arquivo(arquivo()));
-  EXPECT_EQ(fs::status(destino).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  // The copy it replaced keeps its permissions.
+  EXPECT_EQ(fs::status(destino).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   // A folder that does not exist: disco, and nothing is created.
   auto perdido = raiz_ / "nao" / "existe.json";

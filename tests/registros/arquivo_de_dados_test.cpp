@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -223,4 +224,102 @@ TEST_F(ArquivoDeDados, GravarArquivoPrivado) {
   EXPECT_EQ(modo(pasta_ / "copia.json"), 0600u);
   EXPECT_EQ(gravar_arquivo(pasta_ / "nao" / "ha.json", "x").erro(),
             ErroComando::disco("No such file or directory (os error 2)"));
+}
+
+// What stands at the data file's name when a save comes: whatever it is, the good
+// backup copy survives, and nothing that held data is lost.
+TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
+  const std::string boa = dados_para_json_indentado(com("Copia"));
+  const std::string velho = dados_para_json_indentado(com("Velho"));
+  const std::string outro = dados_para_json_indentado(com("Outro"));
+  struct Caso {
+    const char* nome;
+    std::function<void()> antes_de_carregar;
+    std::function<void()> depois_de_carregar;
+    Dados carregado;
+    std::string erro;          // of the save; "" when it succeeds
+    std::string copia_depois;  // the backup copy after the save
+    std::function<void()> conferir;
+  };
+  const fs::path fora = raiz_ / "fora.json";
+  const fs::path vitima = raiz_ / "vitima.txt";
+  const Caso casos[] = {
+      {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
+       "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
+      {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa, [] {}},
+      {"ligacao para dados de fora",
+       [&] {
+         gravar(fora, outro);
+         fs::create_symlink(fora, arquivo());
+       },
+       [] {}, com("Outro"), "", boa, [&] { EXPECT_EQ(ler(fora), outro); }},
+      {"ligacao quebrada", [&] { fs::create_symlink(raiz_ / "nada", arquivo()); }, [] {}, com("Copia"), "", boa,
+       [&] { EXPECT_TRUE(guardados().empty()); }},
+      {"ilegivel desde o inicio", [&] { gravar(arquivo(), "{\"pessoas\": [{"); }, [] {}, com("Copia"), "", boa,
+       [&] {
+         ASSERT_EQ(guardados().size(), 1u);
+         EXPECT_EQ(ler(pasta_ / guardados()[0]), "{\"pessoas\": [{");
+       }},
+      {"estragado no lugar depois de carregado", [&] { gravar(arquivo(), velho); },
+       [&] { gravar(arquivo(), velho.substr(0, 20)); }, com("Velho"), "", boa,
+       [&] {
+         ASSERT_EQ(guardados().size(), 1u);
+         EXPECT_EQ(ler(pasta_ / guardados()[0]), velho.substr(0, 20));
+       }},
+      {"trocado por outros dados inteiros", [&] { gravar(arquivo(), velho); },
+       [&] {
+         gravar(pasta_ / "outro", outro);
+         fs::rename(pasta_ / "outro", arquivo());
+       },
+       com("Velho"), "", outro, [&] { EXPECT_TRUE(guardados().empty()); }},
+      {"temporario que e uma ligacao", [&] { gravar(arquivo(), velho); },
+       [&] {
+         gravar(vitima, "intocada");
+         fs::create_symlink(vitima, temporario());
+       },
+       com("Velho"), "Too many levels of symbolic links (os error 40)", boa,
+       [&] {
+         EXPECT_EQ(ler(vitima), "intocada");
+         EXPECT_EQ(ler(arquivo()), velho);
+       }},
+      {"sobra de uma copia interrompida", [&] { gravar(arquivo(), velho); },
+       [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho,
+       [&] { EXPECT_FALSE(fs::exists(pasta_ / "dados.json.bak.tmp")); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(raiz_);
+    fs::create_directories(pasta_);
+    gravar(copia(), boa);
+    c.antes_de_carregar();
+    EXPECT_EQ(carregar_dados(pasta_).dados, c.carregado);
+    c.depois_de_carregar();
+    auto r = salvar_dados(com("Novo"), arquivo());
+    if (c.erro.empty()) {
+      ASSERT_TRUE(r);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(arquivo())));
+      EXPECT_EQ(carregar_dados(pasta_).dados, com("Novo"));
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.erro(), ErroComando::disco(c.erro));
+      // The next start finds what the failed save found.
+      EXPECT_EQ(carregar_dados(pasta_).dados, c.carregado);
+    }
+    EXPECT_EQ(ler(copia()), c.copia_depois);
+    c.conferir();
+  }
+}
+
+// The backup copy is the previous data file itself under a new name: no byte is
+// copied, so it can never be caught half written.
+TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {
+  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  struct stat primeiro{};
+  ASSERT_EQ(::stat(arquivo().c_str(), &primeiro), 0);
+  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  struct stat copia_de_seguranca{};
+  ASSERT_EQ(::stat(copia().c_str(), &copia_de_seguranca), 0);
+  EXPECT_EQ(copia_de_seguranca.st_ino, primeiro.st_ino);
+  EXPECT_EQ(copia_de_seguranca.st_nlink, 1u);  // no second name left behind
+  EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
 }

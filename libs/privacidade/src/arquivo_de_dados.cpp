@@ -23,23 +23,48 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files found unreadable at start-up, per data file, until the saves of this
-// process have set them aside.
-struct Pendencias {
-  bool arquivo_ilegivel = false;  // the data file on disk is still the unreadable one
-  bool arquivo_guardado = false;
-  bool copia_ilegivel = false;
-  bool copia_guardada = false;
-  bool copia_intocavel = false;  // could not be kept: never overwrite it in this run
+// Which file stands at a name: the same file keeps its device, inode, size and
+// modification time; a rename keeps all four, any write changes the last.
+struct Identidade {
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  off_t tamanho = 0;
+  std::int64_t segundos = 0;
+  long nanossegundos = 0;
+  bool operator==(const Identidade&) const = default;
 };
 
-std::mutex mutex_das_pendencias;
-std::map<std::string, Pendencias> pendencias_por_arquivo;
+Identidade identidade_de(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
+}
+
+// What the saves of this process know of one data file.
+struct Registro {
+  // The data file as this process loaded it or last wrote it: only that file
+  // becomes the backup copy without being read again.
+  std::optional<Identidade> conhecido;
+  bool copia_ilegivel = false;   // the backup copy did not load at start-up and is not yet kept aside
+  bool copia_intocavel = false;  // it could not be kept: never replace it in this run
+};
+
+std::mutex mutex_dos_registros;
+std::map<std::string, Registro> registros;
 
 std::string chave_de(const fs::path& arquivo) {
   std::error_code ec;
   fs::path absoluto = fs::absolute(arquivo, ec);
   return (ec ? arquivo : absoluto).lexically_normal().string();
+}
+
+Registro registro_de(const std::string& chave) {
+  std::lock_guard trava(mutex_dos_registros);
+  auto it = registros.find(chave);
+  return it == registros.end() ? Registro{} : it->second;
+}
+
+void guardar_registro(const std::string& chave, const Registro& r) {
+  std::lock_guard trava(mutex_dos_registros);
+  registros[chave] = r;
 }
 
 ErroComando erro_do_sistema(int codigo) { return ErroComando::disco(texto_do_sistema(codigo)); }
@@ -65,9 +90,11 @@ class Descritor {
   int fd_;
 };
 
-bool e_arquivo_comum(const fs::path& p) {
-  struct stat st{};
-  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+int abrir(const fs::path& p, int flags, mode_t modo = 0) {
+  int fd;
+  do fd = ::open(p.c_str(), flags | O_CLOEXEC, modo);
+  while (fd < 0 && errno == EINTR);
+  return fd;
 }
 
 int escrever_tudo(int fd, std::string_view bytes) {
@@ -85,39 +112,48 @@ int escrever_tudo(int fd, std::string_view bytes) {
   return 0;
 }
 
-// Opens for writing, truncating; created owner-only. With `exclusivo`, fails when
-// the name exists.
-int abrir_para_escrita(const fs::path& p, bool exclusivo) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusivo ? O_EXCL : O_TRUNC);
-  int fd;
-  do fd = ::open(p.c_str(), flags, 0600);
-  while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// Byte copy of `origem` to `destino`; 0 or the errno of the failure.
-int copiar_bytes(const fs::path& origem, const fs::path& destino, bool exclusivo, bool sincronizar) {
-  Descritor de(::open(origem.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!de.valido()) return errno;
-  Descritor para(abrir_para_escrita(destino, exclusivo));
-  if (!para.valido()) return errno;
-  ::fchmod(para.get(), 0600);
-  std::string buffer(1 << 16, '\0');
+// The whole content of an open file, its length taken from `st`; 0 or the errno.
+int ler_tudo(int fd, const struct stat& st, std::unique_ptr<char[]>& bytes, std::size_t& lidos) {
+  // Sized from the file and left uninitialised: a zero fill costs as much as the read.
+  std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes = std::make_unique_for_overwrite<char[]>(capacidade + 1);
+  lidos = 0;
   for (;;) {
-    const ssize_t n = ::read(de.get(), buffer.data(), buffer.size());
+    if (lidos == capacidade + 1) {
+      // The file grew while being read.
+      auto maior = std::make_unique_for_overwrite<char[]>(2 * capacidade + 4096);
+      std::memcpy(maior.get(), bytes.get(), lidos);
+      bytes = std::move(maior);
+      capacidade = 2 * capacidade + 4095;
+    }
+    const ssize_t n = ::read(fd, bytes.get() + lidos, capacidade + 1 - lidos);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    if (n == 0) break;
-    if (int e = escrever_tudo(para.get(), std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return e;
+    if (n == 0) return 0;
+    lidos += static_cast<std::size_t>(n);
   }
-  if (sincronizar && ::fsync(para.get()) != 0) return errno;
-  return para.fechar();
+}
+
+// One data file and the identity of the file it came from. Never blocks on a
+// named pipe or a device standing at the data file's name.
+std::optional<Dados> ler_dados_de(const fs::path& arquivo, Identidade* identidade) {
+  Descritor fd(abrir(arquivo, O_RDONLY | O_NONBLOCK));
+  if (!fd.valido()) return std::nullopt;
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::unique_ptr<char[]> bytes;
+  std::size_t lidos = 0;
+  if (ler_tudo(fd.get(), st, bytes, lidos) != 0) return std::nullopt;
+  auto r = dados_de_json(std::string_view(bytes.get(), lidos));
+  if (!r) return std::nullopt;
+  if (identidade && ::fstat(fd.get(), &st) == 0) *identidade = identidade_de(st);
+  return std::move(r).valor();
 }
 
 void sincronizar_pasta(const fs::path& pasta) {
-  Descritor d(::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descritor d(abrir(pasta.empty() ? "." : pasta, O_RDONLY | O_DIRECTORY));
   if (d.valido()) ::fsync(d.get());
 }
 
@@ -150,27 +186,98 @@ std::string carimbo_utc() {
   return buf;
 }
 
-// Keeps `arquivo` under a new name that nothing overwrites, owner-only. A hard link
-// serves a file that is only ever replaced by renaming (the data file); a file that
-// is rewritten in place (the backup copy) needs a copy of its own. 0 or the errno.
-int guardar_ilegivel(const fs::path& arquivo, bool pode_ligar) {
+// Writes the rest of the open file `origem` to a new owner-only file `destino` that
+// must not exist yet, flushed to disk. 0 or the errno; on failure
+// `destino` is removed again.
+int copiar_para_novo(int origem, const fs::path& destino) {
+  Descritor para(abrir(destino, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+  if (!para.valido()) return errno;
+  int e = 0;
+  std::string buffer(1 << 16, '\0');
+  for (;;) {
+    const ssize_t n = ::read(origem, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      e = errno;
+      break;
+    }
+    if (n == 0) break;
+    if ((e = escrever_tudo(para.get(), std::string_view(buffer.data(), static_cast<std::size_t>(n))))) break;
+  }
+  if (!e && ::fsync(para.get()) != 0 && errno != EINVAL) e = errno;
+  if (!e) e = para.fechar();
+  if (e) ::unlink(destino.c_str());
+  return e;
+}
+
+// Gives the file now at `arquivo`, which must still be the file `esperada`, the
+// further name `nome`: a hard link where the file system has them (no byte is read,
+// so also a file that can no longer be read is kept), else a flushed copy. 0 or the
+// errno; EEXIST when `nome` is taken.
+int dar_outro_nome(const fs::path& arquivo, const Identidade& esperada, const fs::path& nome) {
+  if (::link(arquivo.c_str(), nome.c_str()) == 0) {
+    // link() takes whatever stands at the name now; make sure it is still that file.
+    struct stat st{};
+    if (::lstat(nome.c_str(), &st) == 0 && S_ISREG(st.st_mode) && identidade_de(st) == esperada) return 0;
+    ::unlink(nome.c_str());
+    return ESTALE;
+  }
+  const int e = errno;
+  if (e == EEXIST || e == ENOENT) return e;
+  Descritor de(abrir(arquivo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  if (!de.valido()) return errno;
+  struct stat st{};
+  if (::fstat(de.get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode) || identidade_de(st) != esperada) return ESTALE;
+  return copiar_para_novo(de.get(), nome);
+}
+
+// Keeps the file at `arquivo` (the file `esperada`) as "<name>.ilegivel-<UTC time>",
+// owner-only, under a name nothing overwrites. 0 or the errno.
+int guardar_ilegivel(const fs::path& arquivo, const Identidade& esperada) {
   const std::string base = arquivo.string() + ".ilegivel-" + carimbo_utc();
   for (int n = 1; n < 1000; ++n) {
-    const std::string nome = n == 1 ? base : base + "-" + std::to_string(n);
-    if (pode_ligar) {
-      if (::link(arquivo.c_str(), nome.c_str()) == 0) {
-        ::chmod(nome.c_str(), 0600);
-        return 0;
-      }
-      if (errno == EEXIST) continue;
-      if (errno == ENOENT) return 0;  // nothing left to keep
-    }
-    const int e = copiar_bytes(arquivo, nome, true, true);
+    const fs::path nome = n == 1 ? base : base + "-" + std::to_string(n);
+    const int e = dar_outro_nome(arquivo, esperada, nome);
     if (e == EEXIST) continue;
-    if (e == ENOENT && !fs::exists(arquivo)) return 0;
-    return e;
+    if (e == 0) ::chmod(nome.c_str(), 0600);
+    return e == ENOENT ? 0 : e;  // a file gone in the meantime leaves nothing to keep
   }
   return EEXIST;
+}
+
+// Makes the data file `arquivo` (the file `esperada`) the backup copy: under a
+// fresh temporary name beside the backup, then renamed over it, so the backup copy
+// is at every moment either the previous one or the new one, whole. 0 or the errno;
+// on failure the backup copy is untouched.
+int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada, const fs::path& copia) {
+  fs::path novo = copia;
+  novo += ".tmp";
+  // What a kill left between the two steps of an earlier save: another name of a
+  // data file that has since been kept, or a partial copy.
+  ::unlink(novo.c_str());
+  if (int e = dar_outro_nome(arquivo, esperada, novo)) return e;
+  if (::rename(novo.c_str(), copia.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(novo.c_str());
+    return e;
+  }
+  return 0;
+}
+
+enum class Exame { inteiro, ilegivel, sumiu };
+
+// Reads the file at `arquivo` (the file `esperada`) and tells whether it holds
+// whole data.
+Exame examinar(const fs::path& arquivo, const Identidade& esperada) {
+  Descritor fd(abrir(arquivo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.valido()) return errno == ENOENT ? Exame::sumiu : Exame::ilegivel;
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || identidade_de(st) != esperada) return Exame::ilegivel;
+  std::unique_ptr<char[]> bytes;
+  std::size_t lidos = 0;
+  if (ler_tudo(fd.get(), st, bytes, lidos) != 0) return Exame::ilegivel;
+  return dados_de_json(std::string_view(bytes.get(), lidos)) ? Exame::inteiro : Exame::ilegivel;
 }
 
 }  // namespace
@@ -187,58 +294,30 @@ fs::path caminho_da_copia(const fs::path& arquivo) {
   return p.replace_extension(".json.bak");
 }
 
-std::optional<Dados> ler_dados(const fs::path& arquivo) {
-  Descritor fd(::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valido()) return std::nullopt;
-  struct stat st{};
-  if (::fstat(fd.get(), &st) != 0) return std::nullopt;
-  // Sized from the file and left uninitialised: a zero fill costs as much as the read.
-  std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  auto bytes = std::make_unique_for_overwrite<char[]>(capacidade + 1);
-  std::size_t lidos = 0;
-  for (;;) {
-    if (lidos == capacidade + 1) {
-      // The file grew while being read.
-      auto maior = std::make_unique_for_overwrite<char[]>(2 * capacidade + 4096);
-      std::memcpy(maior.get(), bytes.get(), lidos);
-      bytes = std::move(maior);
-      capacidade = 2 * capacidade + 4095;
-    }
-    const ssize_t n = ::read(fd.get(), bytes.get() + lidos, capacidade + 1 - lidos);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    lidos += static_cast<std::size_t>(n);
-  }
-  auto r = dados_de_json(std::string_view(bytes.get(), lidos));
-  if (!r) return std::nullopt;
-  return std::move(r).valor();
-}
+std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_de(arquivo, nullptr); }
 
 Carga carregar_dados(const fs::path& pasta) {
   Carga carga;
+  Registro registro;
   const fs::path arquivo = caminho_dos_dados(pasta);
-  if (auto d = ler_dados(arquivo)) {
+  Identidade identidade;
+  if (auto d = ler_dados_de(arquivo, &identidade)) {
     carga.dados = std::move(*d);
     carga.origem = OrigemDosDados::arquivo;
+    registro.conhecido = identidade;
   } else {
-    carga.arquivo_ilegivel = e_arquivo_comum(arquivo);
+    struct stat st{};
+    carga.arquivo_ilegivel = ::lstat(arquivo.c_str(), &st) == 0;
     const fs::path copia = caminho_da_copia(arquivo);
     if (auto c = ler_dados(copia)) {
       carga.dados = std::move(*c);
       carga.origem = OrigemDosDados::copia_de_seguranca;
     } else {
-      carga.copia_ilegivel = e_arquivo_comum(copia);
+      carga.copia_ilegivel = ::lstat(copia.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      registro.copia_ilegivel = carga.copia_ilegivel;
     }
   }
-  std::lock_guard trava(mutex_das_pendencias);
-  const std::string chave = chave_de(arquivo);
-  if (carga.arquivo_ilegivel || carga.copia_ilegivel)
-    pendencias_por_arquivo[chave] = Pendencias{carga.arquivo_ilegivel, false, carga.copia_ilegivel, false};
-  else
-    pendencias_por_arquivo.erase(chave);
+  guardar_registro(chave_de(arquivo), registro);
   return carga;
 }
 
@@ -256,55 +335,57 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
 
   const fs::path temporario = caminho_temporario(arquivo);
   const std::string texto = dados_para_json_indentado(dados);
+  Identidade nova;
   {
-    Descritor fd(abrir_para_escrita(temporario, false));
+    Descritor fd(abrir(temporario, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
     if (!fd.valido()) return Falha{erro_do_sistema(errno)};
     ::fchmod(fd.get(), 0600);
     if (int e = escrever_tudo(fd.get(), texto)) return Falha{erro_do_sistema(e)};
     if (::fsync(fd.get()) != 0 && errno != EINVAL) return Falha{erro_do_sistema(errno)};
+    struct stat st{};
+    if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
+    nova = identidade_de(st);
     if (int e = fd.fechar()) return Falha{erro_do_sistema(e)};
   }
 
-  // The saves of one data file run under the caller's data lock; this lock only
-  // keeps the table itself consistent.
-  std::unique_lock trava(mutex_das_pendencias);
+  // The saves of one data file run under the caller's data lock; the table's own
+  // lock only keeps the table consistent.
   const std::string chave = chave_de(arquivo);
-  auto it = pendencias_por_arquivo.find(chave);
-  const bool tinha_pendencias = it != pendencias_por_arquivo.end();
-  Pendencias pendentes = tinha_pendencias ? it->second : Pendencias{};
-  trava.unlock();
+  Registro registro = registro_de(chave);
 
   const fs::path copia = caminho_da_copia(arquivo);
-  if (pendentes.copia_ilegivel && !pendentes.copia_guardada) {
-    if (guardar_ilegivel(copia, false) != 0) pendentes.copia_intocavel = true;
-    pendentes.copia_guardada = true;
-  }
-  if (pendentes.arquivo_ilegivel && !pendentes.arquivo_guardado) {
-    if (int e = guardar_ilegivel(arquivo, true)) {
-      trava.lock();
-      pendencias_por_arquivo[chave] = pendentes;
-      return Falha{erro_do_sistema(e)};
-    }
-    pendentes.arquivo_guardado = true;
-  }
-
   struct stat st{};
-  if (!pendentes.arquivo_ilegivel && !pendentes.copia_intocavel && ::stat(arquivo.c_str(), &st) == 0)
-    copiar_bytes(arquivo, copia, false, false);
-
-  const bool renomeou = ::rename(temporario.c_str(), arquivo.c_str()) == 0;
-  const int erro_do_rename = errno;
-  if (renomeou) pendentes.arquivo_ilegivel = false;
-  if (tinha_pendencias) {
-    trava.lock();
-    if (!pendentes.arquivo_ilegivel && !pendentes.copia_intocavel &&
-        (!pendentes.copia_ilegivel || pendentes.copia_guardada))
-      pendencias_por_arquivo.erase(chave);
-    else
-      pendencias_por_arquivo[chave] = pendentes;
-    trava.unlock();
+  if (registro.copia_ilegivel) {
+    if (::lstat(copia.c_str(), &st) == 0 && S_ISREG(st.st_mode) && guardar_ilegivel(copia, identidade_de(st)) != 0)
+      registro.copia_intocavel = true;
+    registro.copia_ilegivel = false;
   }
-  if (!renomeou) return Falha{erro_do_sistema(erro_do_rename)};
+
+  // Only a regular file that is known data becomes the backup copy: the file this
+  // process loaded or wrote, or another one that reads whole. Any other regular file
+  // is kept aside before the rename replaces it; a folder, a link or any other kind
+  // of file is left as it is, and the backup copy with it.
+  if (::lstat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const Identidade atual = identidade_de(st);
+    const Exame exame = registro.conhecido == atual ? Exame::inteiro : examinar(arquivo, atual);
+    if (exame == Exame::inteiro && !registro.copia_intocavel) {
+      // A backup copy that cannot be made is no reason to refuse the save.
+      fazer_copia_de_seguranca(arquivo, atual, copia);
+    } else if (exame == Exame::ilegivel) {
+      if (int e = guardar_ilegivel(arquivo, atual)) {
+        guardar_registro(chave, registro);
+        return Falha{erro_do_sistema(e)};
+      }
+    }
+  }
+
+  if (::rename(temporario.c_str(), arquivo.c_str()) != 0) {
+    const int e = errno;
+    guardar_registro(chave, registro);
+    return Falha{erro_do_sistema(e)};
+  }
+  registro.conhecido = nova;
+  guardar_registro(chave, registro);
   // The new text is in place; a folder that cannot be flushed changes nothing the
   // caller could undo.
   sincronizar_pasta(pasta);
@@ -312,7 +393,7 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
 }
 
 ResultadoComando<std::string> ler_arquivo(const fs::path& caminho) {
-  Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+  Descritor fd(abrir(caminho, O_RDONLY));
   if (!fd.valido()) return Falha{erro_do_sistema(errno)};
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
@@ -333,7 +414,37 @@ ResultadoComando<std::string> ler_arquivo(const fs::path& caminho) {
   return bytes;
 }
 
-ResultadoComando<Nada> substituir_arquivo(const fs::path& destino, std::string_view bytes) {
+namespace {
+
+// The file a path names once the links at its end are followed: a link names its
+// target, relative to the link's own folder. The target need not exist.
+ResultadoComando<fs::path> seguir_ligacoes(fs::path caminho) {
+  for (int saltos = 0;; ++saltos) {
+    struct stat st{};
+    if (::lstat(caminho.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return caminho;
+    if (saltos == 40) return Falha{erro_do_sistema(ELOOP)};
+    std::error_code ec;
+    fs::path alvo = fs::read_symlink(caminho, ec);
+    if (ec) return Falha{erro_do_sistema(ec.value())};
+    caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
+  }
+}
+
+}  // namespace
+
+ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_view bytes) {
+  auto seguido = seguir_ligacoes(pedido);
+  if (!seguido) return Falha{std::move(seguido).erro()};
+  const fs::path destino = std::move(seguido).valor();
+
+  struct stat existente{};
+  const bool existe = ::stat(destino.c_str(), &existente) == 0;
+  if (existe) {
+    if (S_ISDIR(existente.st_mode)) return Falha{erro_do_sistema(EISDIR)};
+    // Replacing goes by the folder's permissions; the user's answer is the file's own.
+    if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) return Falha{erro_do_sistema(errno)};
+  }
+
   const fs::path pasta = destino.parent_path();
   std::random_device aleatorio;
   for (int tentativa = 0; tentativa < 16; ++tentativa) {
@@ -343,9 +454,7 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& destino, std::string_v
     fs::path temporario = destino;
     temporario += ".sorvanta-tmp-" + std::string(sufixo, fim);
 
-    int fd;
-    do fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    while (fd < 0 && errno == EINTR);
+    const int fd = abrir(temporario, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0) {
       const int e = errno;
       if (e == EEXIST) continue;
@@ -357,6 +466,15 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& destino, std::string_v
     Descritor arquivo(fd);
     int e = escrever_tudo(arquivo.get(), bytes);
     if (!e && ::fsync(arquivo.get()) != 0 && errno != EINVAL) e = errno;
+    if (!e && existe) {
+      // The copy that replaces another keeps its permissions, and its owner and
+      // group where the system lets us.
+      struct stat novo{};
+      if (::fstat(arquivo.get(), &novo) == 0 && (novo.st_uid != existente.st_uid || novo.st_gid != existente.st_gid) &&
+          ::fchown(arquivo.get(), existente.st_uid, existente.st_gid) != 0)
+        (void)::fchown(arquivo.get(), static_cast<uid_t>(-1), existente.st_gid);
+      if (::fchmod(arquivo.get(), existente.st_mode & 0777) != 0) e = errno;
+    }
     if (!e) e = arquivo.fechar();
     if (!e && ::rename(temporario.c_str(), destino.c_str()) != 0) e = errno;
     if (e) {
@@ -370,7 +488,7 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& destino, std::string_v
 }
 
 ResultadoComando<Nada> gravar_arquivo(const fs::path& caminho, std::string_view bytes) {
-  Descritor fd(abrir_para_escrita(caminho, false));
+  Descritor fd(abrir(caminho, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
   if (!fd.valido()) return Falha{erro_do_sistema(errno)};
   if (int e = escrever_tudo(fd.get(), bytes)) return Falha{erro_do_sistema(e)};
   if (::fsync(fd.get()) != 0) return Falha{erro_do_sistema(errno)};

@@ -5,9 +5,11 @@
 // owner-only (0700) and every file owner-only (0600); a save is durable: the new
 // text reaches the disk before it replaces the old one.
 //
-// A file that exists but does not load at start-up is never destroyed: before the
-// first save replaces it, it is kept as "<name>.ilegivel-<UTC time>", and an
-// unreadable data file is never copied over the backup copy.
+// The backup copy only ever becomes whole data: the data file this process loaded
+// or last wrote (or another one that reads whole) takes the backup's name by a hard
+// link and a rename, never by rewriting the backup in place. A data file that exists
+// but does not load is never destroyed: before a save replaces it, it is kept as
+// "<name>.ilegivel-<UTC time>"; a folder or a link at its name is left alone.
 
 #include <filesystem>
 #include <optional>
@@ -43,8 +45,9 @@ std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 // replaced.
 Carga carregar_dados(const std::filesystem::path& pasta);
 
-// Writes the temporary file (flushed to disk), copies the data file over the backup
-// copy, renames the temporary file over the data file and flushes the folder.
+// Writes the temporary file (flushed to disk, never through a link), makes the data
+// file the backup copy, renames the temporary file over the data file and flushes
+// the folder.
 // Fails only with `disco`, and then the data file still holds its previous text.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, const std::filesystem::path& arquivo);
 
@@ -56,14 +59,17 @@ std::string dados_para_json_indentado(const Dados& dados);
 // (os error 21)") when it cannot be opened or read.
 ResultadoComando<std::string> ler_arquivo(const std::filesystem::path& caminho);
 
-// Replaces the file at `destino` by `bytes` as a whole: a new owner-only file with an
+// Replaces the file at `destino` by `bytes` as a whole: a new file with an
 // unguessable name beside it is written, flushed and renamed over it, so a failure
-// never leaves the destination half written. When the folder takes no new file the
-// destination is rewritten in place. Fails only with `disco`.
+// never leaves the destination half written. A link is followed and its target
+// replaced in the target's folder; a replaced file keeps its permissions (and its
+// owner and group where allowed), a new one is owner-only; an existing file the user
+// may not write is refused with the system's text. When the folder takes no new file
+// the destination is rewritten in place. Fails only with `disco`.
 ResultadoComando<Nada> substituir_arquivo(const std::filesystem::path& destino, std::string_view bytes);
 
 // Writes `bytes` to `caminho`, creating it owner-only (an existing file keeps its
-// permissions), and flushes it to disk. For copy files and reports.
+// permissions), and flushes it to disk; a link at `caminho` is refused.
 ResultadoComando<Nada> gravar_arquivo(const std::filesystem::path& caminho, std::string_view bytes);
 
 }  // namespace privacidade

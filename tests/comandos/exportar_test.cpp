@@ -1,0 +1,170 @@
+// Where `exportar` writes: through links to their target, over a copy that keeps its
+// permissions, never over a copy the user may not write.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "comandos.hpp"
+#include "privacidade/arquivo_de_dados.hpp"
+#include "privacidade/json.hpp"
+
+namespace fs = std::filesystem;
+using sorvanta::Chamada;
+using sorvanta::Estado;
+using sorvanta::Resposta;
+
+namespace {
+
+std::string ler(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void gravar(const fs::path& p, std::string_view texto) { std::ofstream(p, std::ios::binary) << texto; }
+
+class Exportar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz_ = fs::temp_directory_path() / ("sorvanta-exportar-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(raiz_);
+    fs::create_directories(raiz_ / "copias");
+    privacidade::Dados dados;
+    dados.pessoas.push_back(privacidade::Pessoa{"p1", "Ana", {}, {}, {}, {}, privacidade::Pais::br});
+    estado_ = std::make_unique<Estado>(raiz_ / "dados", dados);
+    esperado_ = privacidade::dados_para_json_indentado(dados);
+  }
+  void TearDown() override { fs::remove_all(raiz_); }
+
+  Resposta exportar(const fs::path& destino) {
+    std::string argumentos = R"({"destino":)";
+    privacidade::json::escrever_texto(argumentos, destino.string());
+    argumentos += "}";
+    Resposta r;
+    sorvanta::gerenciador_de_comandos(*estado_, [](std::function<void()> f) { f(); },
+                                      Chamada{"exportar", argumentos, [&](Resposta x) { r = std::move(x); }});
+    return r;
+  }
+  // Nothing but the copies themselves in the folders the export wrote in.
+  void sem_sobras() {
+    for (const auto& e : fs::recursive_directory_iterator(raiz_))
+      EXPECT_EQ(e.path().filename().string().find("sorvanta-tmp"), std::string::npos) << e.path();
+  }
+  static unsigned modo(const fs::path& p) {
+    struct stat st{};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+
+  fs::path raiz_;
+  std::unique_ptr<Estado> estado_;
+  std::string esperado_;
+};
+
+}  // namespace
+
+TEST_F(Exportar, LigacoesLevamAoAlvo) {
+  struct Caso {
+    const char* nome;
+    fs::path ligacao;
+    std::vector<std::pair<fs::path, fs::path>> ligacoes;  // name -> what it points at, as written
+    fs::path alvo;
+    bool alvo_existe;
+  };
+  const fs::path c = raiz_ / "copias";
+  const Caso casos[] = {
+      {"absoluta", raiz_ / "a.json", {{raiz_ / "a.json", c / "alvo.json"}}, c / "alvo.json", true},
+      {"relativa em cadeia",
+       raiz_ / "b.json",
+       {{raiz_ / "b.json", "copias/meio.json"}, {c / "meio.json", "alvo.json"}},
+       c / "alvo.json",
+       true},
+      {"quebrada", raiz_ / "c.json", {{raiz_ / "c.json", "copias/nova.json"}}, c / "nova.json", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    if (k.alvo_existe) {
+      gravar(k.alvo, "copia antiga");
+      fs::permissions(k.alvo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    for (const auto& [nome, alvo] : k.ligacoes) fs::create_symlink(alvo, nome);
+    EXPECT_EQ(exportar(k.ligacao).json, "null");
+    for (const auto& [nome, alvo] : k.ligacoes) {
+      EXPECT_TRUE(fs::is_symlink(nome)) << nome;
+      EXPECT_EQ(fs::read_symlink(nome), alvo);
+    }
+    EXPECT_EQ(ler(k.alvo), esperado_);
+    EXPECT_EQ(modo(k.alvo), k.alvo_existe ? 0640u : 0600u);
+    for (const auto& [nome, alvo] : k.ligacoes) fs::remove(nome);
+    fs::remove(k.alvo);
+  }
+  sem_sobras();
+}
+
+TEST_F(Exportar, CopiaSubstituidaGuardaPermissoesEGrupo) {
+  const fs::path destino = raiz_ / "copias" / "copia.json";
+  gravar(destino, "copia antiga");
+  ::chmod(destino.c_str(), 0664);
+  // A group this process may give its files: its own, or any when it runs as root.
+  const gid_t grupo = ::geteuid() == 0 ? 4321 : ::getegid();
+  ASSERT_EQ(::chown(destino.c_str(), static_cast<uid_t>(-1), grupo), 0);
+  EXPECT_EQ(exportar(destino).json, "null");
+  EXPECT_EQ(ler(destino), esperado_);
+  struct stat st{};
+  ASSERT_EQ(::stat(destino.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(st.st_gid, grupo);
+
+  const fs::path nova = raiz_ / "copias" / "nova.json";
+  EXPECT_EQ(exportar(nova).json, "null");
+  EXPECT_EQ(modo(nova), 0600u);
+  sem_sobras();
+}
+
+// A copy the user may not write is refused as opening it would be, though its
+// folder would take a new file. Run as another account when the tests run as root,
+// whom permission bits do not stop.
+TEST_F(Exportar, CopiaSomenteLeituraERecusada) {
+  const fs::path pasta = raiz_ / "copias";
+  const fs::path destino = pasta / "protegida.json";
+  gravar(destino, "copia antiga");
+  ::chmod(destino.c_str(), 0444);
+  const bool raiz = ::geteuid() == 0;
+  constexpr uid_t NINGUEM = 65534;
+  if (raiz) {
+    ASSERT_EQ(::chown(raiz_.c_str(), NINGUEM, NINGUEM), 0);
+    ASSERT_EQ(::chown(pasta.c_str(), NINGUEM, NINGUEM), 0);
+    ASSERT_EQ(::chown(destino.c_str(), NINGUEM, NINGUEM), 0);
+  }
+  int canal[2];
+  ASSERT_EQ(::pipe(canal), 0);
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::close(canal[0]);
+    if (raiz && (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0)) ::_exit(2);
+    const std::string json = exportar(destino).json;
+    (void)!::write(canal[1], json.data(), json.size());
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  std::string resposta;
+  char buf[256];
+  for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) resposta.append(buf, static_cast<std::size_t>(n));
+  ::close(canal[0]);
+  int status = 0;
+  ::waitpid(filho, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(resposta, R"x({"erro":"disco","mensagem":"Permission denied (os error 13)"})x");
+  EXPECT_EQ(ler(destino), "copia antiga");
+  EXPECT_EQ(modo(destino), 0444u);
+  sem_sobras();
+}

@@ -112,7 +112,7 @@ estado-pedido-em-andamento = En curso
 estado-pedido-atendido = Atendida
 estado-pedido-recusado = Rechazada
 
-## Recordatorios
+## Avisos
 aviso-prazo-vencido = { $empresa }: el plazo terminó el { $data } sin solución. Envía un recordatorio o presenta una reclamación ante la autoridad.
 aviso-vence-logo = { $empresa }: el plazo de respuesta termina el { $data }.
 aviso-reconferir = { $site }: hace { $dias } días que se retiraron los datos. Los sitios como este suelen volver a publicarlos; revísalo.

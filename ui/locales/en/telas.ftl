@@ -43,8 +43,8 @@ err-endereco = For your safety, the app only opens addresses from its own catalo
 ## Home
 
 ini-titulo = Get your data out of places where it should not be
-ini-lead = People-search sites, telemarketing lists, sold customer records and Google results. The app shows where to look in your country, prepares the request under { $lei } and reminds you to follow up when the deadline passes.
-ini-lei = the law of your country
+ini-lead = People-search sites, telemarketing lists, sold customer records and Google results. The app shows where to look in your country, prepares the request under the applicable law ({ $lei }) and reminds you to follow up when the deadline passes.
+ini-lei = your country's
 ini-mandar-cobranca = Send a follow-up
 ini-conferir = Check
 ini-stat-com-dados = sites with your data

@@ -20,8 +20,36 @@ std::optional<std::string> ambiente_real(const char* nome);
 
 // The data folder: the user's configuration folder joined with "Kelbrin" and
 // "Sorvanta". Never relative: a value that is not an absolute path is passed over,
-// so the data never follows the current directory. Touches no file.
+// so the data never follows the current directory. Touches no file. With no home
+// folder at all, the folder below `pasta_de_reserva`.
 std::filesystem::path pasta_de_configuracao(const LerAmbiente& ler = ambiente_real);
+
+// Linux: the folder that holds the data folder when no home folder is known,
+// "/tmp/sorvanta-<uid>". It serves only once `conferir_pasta_propria` accepts it.
+std::filesystem::path pasta_de_reserva();
+
+// Linux: creates `pasta` owner-only when it is missing, then accepts it only when it
+// belongs to this account alone: a folder (not a link) owned by the user, mode 0700.
+// Otherwise a one-line text that names the folder and says why.
+privacidade::Resultado<privacidade::Nada, std::string> conferir_pasta_propria(const std::filesystem::path& pasta);
+
+// Linux: keeps any second program off the data folder `pasta`, whatever its
+// environment, for as long as `fd` stays open: an exclusive lock on
+// "instancia.lock" beside "dados.json", the folder created owner-only when missing.
+// A data folder below `pasta_de_reserva` is first checked with
+// `conferir_pasta_propria`. A folder or lock file that cannot be made leaves nothing
+// to share, and counts as taken with no descriptor.
+enum class EstadoDaTrava { tomada, ocupada, recusada };
+struct TravaDaPasta {
+  EstadoDaTrava estado = EstadoDaTrava::tomada;
+  int fd = -1;           // tomada: the lock's descriptor, or -1
+  std::string mensagem;  // recusada: why, in one line
+};
+TravaDaPasta travar_pasta_de_dados(const std::filesystem::path& pasta);
+
+// Whether the value of SORVANTA_IDIOMA counts: valid UTF-8 that holds something
+// besides Unicode white space. Both platforms ask this one question.
+bool idioma_informado(std::string_view valor);
 
 // The language text to start with: SORVANTA_IDIOMA when it is valid UTF-8 and not
 // blank (untrimmed), else the system's first preferred language; "" when none.

@@ -1,13 +1,15 @@
 #ifndef _WIN32
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -30,19 +32,22 @@ std::optional<fs::path> caminho_absoluto(const std::optional<std::string>& valor
   return fs::path(*valor);
 }
 
-// Valid UTF-8 that holds something besides Unicode white space.
-bool utf8_com_conteudo(std::string_view s) {
-  bool conteudo = false;
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(s.size());
-  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(bytes, i, n, c);
-    if (c < 0) return false;
-    if (!u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) conteudo = true;
+// Every missing folder of `pasta`, owner-only. 0 or the errno.
+int criar_pastas(const fs::path& pasta) {
+  if (pasta.empty() || ::mkdir(pasta.c_str(), 0700) == 0) return 0;
+  int e = errno;
+  if (e == ENOENT && pasta.has_parent_path() && pasta.parent_path() != pasta) {
+    if (int r = criar_pastas(pasta.parent_path())) return r;
+    if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
+    e = errno;
   }
-  return conteudo;
+  struct stat st{};
+  return ::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : e;
+}
+
+bool abaixo_de(const fs::path& caminho, const fs::path& pasta) {
+  auto [fim, _] = std::mismatch(pasta.begin(), pasta.end(), caminho.begin(), caminho.end());
+  return fim == pasta.end();
 }
 
 // "pt_PT.UTF-8@euro" -> "pt_PT"; "C" and "POSIX" name no language.
@@ -71,13 +76,58 @@ fs::path pasta_de_configuracao(const LerAmbiente& ler) {
         achado->pw_dir[0] == '/')
       base = fs::path(achado->pw_dir) / ".config";
     else
-      base = "/tmp";
+      base = pasta_de_reserva();
   }
   return base / "Kelbrin" / "Sorvanta";
 }
 
+fs::path pasta_de_reserva() { return fs::path("/tmp") / ("sorvanta-" + std::to_string(::geteuid())); }
+
+privacidade::Resultado<Nada, std::string> conferir_pasta_propria(const fs::path& pasta) {
+  if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST)
+    return Falha{"a pasta " + pasta.string() + " não pode ser criada: " + privacidade::texto_do_sistema(errno)};
+  struct stat st{};
+  if (::lstat(pasta.c_str(), &st) != 0)
+    return Falha{"a pasta " + pasta.string() + " não pode ser lida: " + privacidade::texto_do_sistema(errno)};
+  // Anyone who owns the folder, or may write in it, could put their own data file
+  // there or take ours away.
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 0777) != 0700)
+    return Falha{"a pasta " + pasta.string() +
+                 " não é só deste usuário (precisa ser uma pasta dele, modo 0700, não uma ligação); defina HOME"};
+  return Nada{};
+}
+
+TravaDaPasta travar_pasta_de_dados(const fs::path& pasta) {
+  TravaDaPasta trava;
+  if (const fs::path reserva = pasta_de_reserva(); abaixo_de(pasta, reserva)) {
+    if (auto r = conferir_pasta_propria(reserva); !r) {
+      trava.estado = EstadoDaTrava::recusada;
+      trava.mensagem = r.erro();
+      return trava;
+    }
+  }
+  if (criar_pastas(pasta) != 0) return trava;  // no folder, nothing to share either
+  const fs::path arquivo = pasta / "instancia.lock";
+  int fd;
+  do fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return trava;
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r == 0) {
+    trava.fd = fd;
+    return trava;
+  }
+  const int e = errno;
+  ::close(fd);
+  // A file system without locks cannot tell; it must not keep the program from starting.
+  if (e == EWOULDBLOCK) trava.estado = EstadoDaTrava::ocupada;
+  return trava;
+}
+
 std::string idioma_do_ambiente(const LerAmbiente& ler) {
-  if (auto v = ler("SORVANTA_IDIOMA"); v && utf8_com_conteudo(*v)) return *v;
+  if (auto v = ler("SORVANTA_IDIOMA"); v && idioma_informado(*v)) return *v;
 
   if (auto v = ler("LANGUAGE")) {
     std::string_view lista = *v;

@@ -74,11 +74,9 @@ bool caminho_absoluto(std::wstring_view p) {
   return barra(p[0]) && barra(p[1]) && !barra(p[2]);
 }
 
-bool blank(std::string_view s) {
-  for (unsigned char c : s)
-    if (!(c == ' ' || (c >= '\t' && c <= '\r'))) return false;
-  return true;
-}
+// Counts as no value at all: only Unicode white space, or not valid UTF-8; the same
+// question as on Linux.
+bool blank(std::string_view s) { return !idioma_informado(s); }
 
 }  // namespace
 

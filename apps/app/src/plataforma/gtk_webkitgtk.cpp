@@ -16,6 +16,7 @@
 #include "privacidade/configuracao.hpp"
 #include "privacidade/embutido.hpp"
 #include "privacidade/senha.hpp"
+#include "sistema.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida ICONES;
@@ -93,7 +94,8 @@ class JanelaGtk final : public Janela {
   }
   static gboolean ao_mudar_estado(GtkWidget*, GdkEventWindowState* e, gpointer self);
 
-  bool tomar_trava();
+  // Nothing when this process may use the data folder, else the line that says why not.
+  std::optional<std::string> tomar_trava();
   void criar_janela(GtkApplication* app);
   GtkWidget* criar_view();
   void adicionar_bordas(GtkOverlay* sobreposicao);
@@ -149,15 +151,20 @@ void JanelaGtk::despachar_impl(std::function<void()> f) {
       new std::function<void()>(std::move(f)), [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-bool JanelaGtk::tomar_trava() {
-  std::string pasta = pasta_de_dados();
-  if (g_mkdir_with_parents(pasta.c_str(), 0700) != 0) return true;  // no folder, nothing to share either
-  trava_ = open((pasta + "/instancia.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (trava_ < 0) return true;
-  if (flock(trava_, LOCK_EX | LOCK_NB) == 0) return true;
-  close(trava_);
-  trava_ = -1;
-  return false;
+// The lock lives beside the data file itself: whatever the environment says of the
+// other folders, two programs never write one data file.
+std::optional<std::string> JanelaGtk::tomar_trava() {
+  auto trava = sistema::travar_pasta_de_dados(sistema::pasta_de_configuracao());
+  switch (trava.estado) {
+    case sistema::EstadoDaTrava::tomada:
+      trava_ = trava.fd;
+      return std::nullopt;
+    case sistema::EstadoDaTrava::ocupada:
+      return "o Sorvanta já está aberto";
+    case sistema::EstadoDaTrava::recusada:
+      break;
+  }
+  return "erro ao iniciar o Sorvanta: " + trava.mensagem;
 }
 
 void JanelaGtk::ao_ativar(GApplication* app, gpointer p) {
@@ -166,8 +173,8 @@ void JanelaGtk::ao_ativar(GApplication* app, gpointer p) {
     gtk_window_present(self->janela_);
     return;
   }
-  if (!self->tomar_trava()) {
-    std::fputs("o Sorvanta já está aberto\n", stderr);
+  if (auto recusa = self->tomar_trava()) {
+    std::fprintf(stderr, "%s\n", recusa->c_str());
     self->codigo_ = 1;
     g_application_quit(app);
     return;

@@ -141,6 +141,12 @@ TEST(LeituraDeTexto, DiaSoComoInteiroDe64Bits) {
       {"booleano", "true", "invalid type: boolean `true`, expected i64", ""},
       {"nulo", "null", "invalid type: null, expected i64", ""},
       {"fora do alcance", "1e999", "number out of range", ""},
+      // An exponent past a signed 32-bit value is out of range at the digit that overflows it.
+      {"expoente alem de 32 bits", "1e2147483648000", "number out of range", "1e2147483648"},
+      {"expoente com sinal alem de 32 bits", "-1.5e+30000000000", "number out of range", "-1.5e+3000000000"},
+      {"expoente no limite de 32 bits", "1e2147483647", "number out of range", ""},
+      {"zero com expoente enorme", "0.0e99999999999", "invalid type: floating point `0.0`, expected i64", ""},
+      {"expoente negativo enorme", "5e-99999999999", "invalid type: floating point `0.0`, expected i64", ""},
       {"ponto sem digitos", "1.}", "invalid number", ""},
       {"menos sozinho", "-}", "invalid number", ""},
   };
@@ -149,8 +155,8 @@ TEST(LeituraDeTexto, DiaSoComoInteiroDe64Bits) {
     std::string esperado = "ok";
     if (c.mensagem != "ok") {
       // Found values are reported after their last byte, a malformed number at its
-      // first bad byte, which each case ends with.
-      esperado = c.mensagem + na_coluna(texto, c.texto);
+      // first bad byte, which each case ends with unless it names another end.
+      esperado = c.mensagem + na_coluna(texto, c.ate.empty() ? c.texto : c.ate);
     }
     EXPECT_EQ(erro_de_texto<Pedido>(texto), esperado) << c.nome;
   }

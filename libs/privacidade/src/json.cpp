@@ -685,8 +685,16 @@ bool LeitorDeTexto::ler_numero(bool positivo, Numero& n) {
       return falhar(NUMERO_INVALIDO);
     }
     while (p_ < fim_ && *p_ >= '0' && *p_ <= '9') {
-      if (expoente < 100000000) expoente = expoente * 10 + (*p_ - '0');
-      ++p_;
+      const int d = *p_++ - '0';
+      // The exponent is read as a signed 32-bit value. The digit that overflows it
+      // settles the number: out of range, reported at that digit, unless the number
+      // is zero or shrinks towards zero.
+      if (expoente > (std::numeric_limits<std::int32_t>::max() - d) / 10) {
+        if (!so_zeros && exp_positivo) return falhar(NUMERO_FORA);
+        while (p_ < fim_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        break;
+      }
+      expoente = expoente * 10 + d;
     }
     if (!exp_positivo) expoente = -expoente;
   }

@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "gerador_de_dados.hpp"
@@ -90,8 +95,28 @@ void BM_EscreverIndentado(benchmark::State& estado) {
 }
 BENCHMARK(BM_EscreverIndentado)->Unit(benchmark::kMillisecond);
 
+// The least any save must do: the same bytes written to a new file and flushed.
+void escrever_e_descarregar(const fs::path& arquivo, std::string_view bytes) {
+  const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot create " + arquivo.string());
+  for (std::size_t feito = 0; feito < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+    if (n < 0) throw std::runtime_error("write failed");
+    feito += static_cast<std::size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+}
+
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 // The whole save: text, temporary file flushed to disk, backup copy, rename,
-// folder flushed.
+// folder flushed. Beside it, in alternating rounds of the same run, one bare
+// write-and-flush of the same bytes to a new file; `razao` is the save's median time
+// over the bare write's.
 void BM_SalvarDados(benchmark::State& estado) {
   auto& a = ambiente();
   const fs::path arquivo = a.pasta / "salvar" / "dados.json";
@@ -99,7 +124,22 @@ void BM_SalvarDados(benchmark::State& estado) {
     auto r = salvar_dados(a.dados, arquivo);
     if (!r) estado.SkipWithError("save failed");
   }
+  std::vector<double> salvar, nua;
+  const fs::path novo = a.pasta / "salvar" / "nua.json";
+  for (int i = 0; i < 11; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (!salvar_dados(a.dados, arquivo)) estado.SkipWithError("save failed");
+    auto t1 = std::chrono::steady_clock::now();
+    escrever_e_descarregar(novo, a.texto);
+    auto t2 = std::chrono::steady_clock::now();
+    fs::remove(novo);
+    salvar.push_back(std::chrono::duration<double>(t1 - t0).count());
+    nua.push_back(std::chrono::duration<double>(t2 - t1).count());
+  }
   estado.counters["bytes_do_arquivo"] = static_cast<double>(a.texto.size());
+  estado.counters["salvar_ms"] = mediana(salvar) * 1e3;
+  estado.counters["escrita_nua_ms"] = mediana(nua) * 1e3;
+  estado.counters["razao"] = mediana(salvar) / mediana(nua);
 }
 BENCHMARK(BM_SalvarDados)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "privacidade/arquivo_de_dados.hpp"
+#include "privacidade/json.hpp"
+#include "privacidade/registros_json.hpp"
 
 using namespace privacidade;
 namespace fs = std::filesystem;
@@ -322,4 +324,21 @@ TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {
   EXPECT_EQ(copia_de_seguranca.st_ino, primeiro.st_ino);
   EXPECT_EQ(copia_de_seguranca.st_nlink, 1u);  // no second name left behind
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
+}
+
+// A large data set is written in pieces built side by side; the file is the same
+// text as one writer makes, for small and large data, empty lists included.
+TEST(TextoDoArquivo, PecasFormamOMesmoTexto) {
+  auto um_escritor = [](const Dados& d) {
+    std::string s;
+    json::Escritor e(s, json::Escritor::Forma::indentada);
+    json::escrever(e, d);
+    return s;
+  };
+  Dados grande = com("Ana \"A\"\t/é");
+  for (int i = 0; i < 5000; ++i)
+    grande.marcas.push_back(Marca{"id-Ana", "site-" + std::to_string(i), EstadoSite::removido, i - 100, "", "n\n"});
+  Dados so_marcas;
+  so_marcas.marcas = grande.marcas;
+  for (const Dados& d : {Dados{}, com("Bia"), grande, so_marcas}) EXPECT_EQ(dados_para_json_indentado(d), um_escritor(d));
 }

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <map>
 #include <mutex>
@@ -321,26 +323,74 @@ Carga carregar_dados(const fs::path& pasta) {
   return carga;
 }
 
-std::string dados_para_json_indentado(const Dados& dados) {
+namespace {
+
+// One member of the file's top-level object, written as an object of its own:
+// "{\n" + the member exactly as it stands in the whole text + "\n}".
+template <class T>
+std::string membro_sozinho(std::string_view chave, const std::vector<T>& lista, std::size_t bytes_por_registro) {
   std::string s;
-  s.reserve(128 + 400 * dados.pessoas.size() + 600 * dados.pedidos.size() + 200 * dados.marcas.size());
+  s.reserve(64 + bytes_por_registro * lista.size());
   json::Escritor e(s, json::Escritor::Forma::indentada);
-  json::escrever(e, dados);
+  e.abrir_objeto().campo(chave, lista).fechar_objeto();
   return s;
 }
+
+// The indented text in pieces, to be written one after the other. A large data set
+// builds its three lists side by side: the text costs more than writing it out.
+class TextoIndentado {
+ public:
+  explicit TextoIndentado(const Dados& d) {
+    constexpr std::size_t BASTANTE = 4096;  // below this the threads cost more than they save
+    auto pedidos = [&] { return membro_sozinho("pedidos", d.pedidos, 600); };
+    if (d.pedidos.size() + d.marcas.size() >= BASTANTE) {
+      auto outros = std::async(std::launch::async, pedidos);
+      membros_[0] = membro_sozinho("pessoas", d.pessoas, 400);
+      membros_[2] = membro_sozinho("marcas", d.marcas, 200);
+      membros_[1] = outros.get();
+    } else {
+      membros_[0] = membro_sozinho("pessoas", d.pessoas, 400);
+      membros_[1] = pedidos();
+      membros_[2] = membro_sozinho("marcas", d.marcas, 200);
+    }
+    const auto dentro = [](const std::string& m) { return std::string_view(m).substr(2, m.size() - 4); };
+    pecas_ = {"{\n", dentro(membros_[0]), ",\n", dentro(membros_[1]), ",\n", dentro(membros_[2]), "\n}"};
+  }
+  TextoIndentado(const TextoIndentado&) = delete;
+  TextoIndentado& operator=(const TextoIndentado&) = delete;
+
+  const std::array<std::string_view, 7>& pecas() const { return pecas_; }
+  std::string junto() const {
+    std::string s;
+    std::size_t n = 0;
+    for (auto p : pecas_) n += p.size();
+    s.reserve(n);
+    for (auto p : pecas_) s += p;
+    return s;
+  }
+
+ private:
+  std::array<std::string, 3> membros_;
+  std::array<std::string_view, 7> pecas_;
+};
+
+}  // namespace
+
+std::string dados_para_json_indentado(const Dados& dados) { return TextoIndentado(dados).junto(); }
 
 ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo) {
   const fs::path pasta = arquivo.parent_path();
   if (int e = criar_pastas(pasta)) return Falha{erro_do_sistema(e)};
 
   const fs::path temporario = caminho_temporario(arquivo);
-  const std::string texto = dados_para_json_indentado(dados);
+  const TextoIndentado texto(dados);
   Identidade nova;
   {
     Descritor fd(abrir(temporario, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
     if (!fd.valido()) return Falha{erro_do_sistema(errno)};
     ::fchmod(fd.get(), 0600);
-    if (int e = escrever_tudo(fd.get(), texto)) return Falha{erro_do_sistema(e)};
+    for (std::string_view peca : texto.pecas())
+      if (int e = escrever_tudo(fd.get(), peca)) return Falha{erro_do_sistema(e)};
     if (::fsync(fd.get()) != 0 && errno != EINVAL) return Falha{erro_do_sistema(errno)};
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};

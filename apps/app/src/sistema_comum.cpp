@@ -1,3 +1,5 @@
+// What both platforms share. Built for Windows too, with MinGW (tests/windows),
+// where there is no ICU: what is shared here uses only the standard library.
 #include <cstdint>
 #include <cstdlib>
 
@@ -46,10 +48,13 @@ std::optional<char32_t> proximo(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+// Windows reads its variables in UTF-16 (sistema_windows.cpp).
+#ifndef _WIN32
 std::optional<std::string> ambiente_real(const char* nome) {
   if (const char* v = std::getenv(nome)) return std::string(v);
   return std::nullopt;
 }
+#endif
 
 bool idioma_informado(std::string_view valor) {
   bool conteudo = false;

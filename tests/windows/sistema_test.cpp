@@ -103,6 +103,10 @@ TEST(IdiomaDoAmbiente, VariavelSenaoOPrimeiroIdiomaDoUsuario) {
       {{{"SORVANTA_IDIOMA", "de"}}, "de"},
       {{{"SORVANTA_IDIOMA", ""}}, IDIOMA_DO_SISTEMA},
       {{{"SORVANTA_IDIOMA", " \t\r\n\v\f"}}, IDIOMA_DO_SISTEMA},
+      {{{"SORVANTA_IDIOMA", "\xC2\xA0\xE3\x80\x80\xE2\x80\xA8\xC2\x85"}}, IDIOMA_DO_SISTEMA},  // Unicode blanks only
+      {{{"SORVANTA_IDIOMA", "\xE2\x80\x8B"}}, "\xE2\x80\x8B"},  // a zero-width space is not white space
+      {{{"SORVANTA_IDIOMA", "\xFF"}}, IDIOMA_DO_SISTEMA},              // not UTF-8
+      {{{"SORVANTA_IDIOMA", "\xED\xA0\x80"}}, IDIOMA_DO_SISTEMA},    // a surrogate written in UTF-8
       {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, IDIOMA_DO_SISTEMA},
       {{}, IDIOMA_DO_SISTEMA},
   };
@@ -110,8 +114,15 @@ TEST(IdiomaDoAmbiente, VariavelSenaoOPrimeiroIdiomaDoUsuario) {
 }
 
 TEST(IdiomaDoAmbiente, VariavelDoProcessoEmUnicode) {
-  VariavelDoProcesso idioma(L"SORVANTA_IDIOMA", L"\u00a0es-MX\u00a0");
-  EXPECT_EQ(sorvanta::sistema::idioma_do_ambiente(), "\xC2\xA0" "es-MX\xC2\xA0");
+  {
+    VariavelDoProcesso idioma(L"SORVANTA_IDIOMA", L"\u00a0es-MX\u00a0");
+    EXPECT_EQ(sorvanta::sistema::idioma_do_ambiente(), "\xC2\xA0" "es-MX\xC2\xA0");
+  }
+  {
+    // A lone surrogate: not valid Unicode, so the system's list decides.
+    VariavelDoProcesso idioma(L"SORVANTA_IDIOMA", L"\xD800pt-PT");
+    EXPECT_EQ(sorvanta::sistema::idioma_do_ambiente(), IDIOMA_DO_SISTEMA);
+  }
 }
 
 TEST(LinhaDoExplorer, OArgumentoVoltaInteiro) {

@@ -1,6 +1,7 @@
 // The journeys of a person through the whole program, checked on the screen and in
 // the data file. A group shares one home folder and, where it can, one program run.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { comTexto, dormir, esperar, literal } from "./programa.mjs";
@@ -368,11 +369,24 @@ export async function recuperacao(ctx) {
   await depois.fecharJanela();
 }
 
+// A JSON text that is a whole data file: it parses, holds the three lists and ends
+// with the closing brace.
+function inteiro(texto, oQue) {
+  let d;
+  assert.doesNotThrow(() => (d = JSON.parse(texto)), `${oQue} parses`);
+  assert.ok(Array.isArray(d.pessoas) && Array.isArray(d.pedidos) && Array.isArray(d.marcas), `${oQue}: whole`);
+  assert.ok(texto.endsWith("}"), `${oQue}: not truncated`);
+  return d;
+}
+
 // 9. Killed at random moments while saving, again and again: every restart finds a
-//    whole data file and loses nothing that an earlier run had written.
+//    whole data file and a whole backup copy, and loses nothing that an earlier run
+//    had written. A second start that shares the data folder but not the data home
+//    is refused while the first runs.
 export async function queda({ casa, vezes, semente }) {
   let anteriores = 0;
   let noMeio = 0;
+  let copias = 0;
   let estado = semente >>> 0 || 1;
   const aleatorio = () => ((estado = (estado * 1103515245 + 12345) >>> 0) / 2 ** 32);
   console.log(`queda (${path.basename(casa.saida)}): seed ${semente}`);
@@ -384,6 +398,7 @@ export async function queda({ casa, vezes, semente }) {
     const carregadas = r.ok.dados.pessoas.length;
     if (casa.existe()) assert.deepEqual(r.ok.dados, casa.dados(), `restart ${i} loads the whole file`);
     assert.ok(carregadas >= anteriores, `restart ${i}: ${carregadas} people, ${anteriores} before`);
+    if (i === 0) segundoInicioRecusado(casa);
 
     await p.s.executar(`
       window.__rajada = true;
@@ -398,15 +413,28 @@ export async function queda({ casa, vezes, semente }) {
     await dormir(50 + Math.floor(aleatorio() * 600));
     await p.matar();
 
-    const texto = casa.ler();
-    let d;
-    assert.doesNotThrow(() => (d = JSON.parse(texto)), `after kill ${i} the data file parses`);
-    assert.ok(Array.isArray(d.pessoas) && Array.isArray(d.pedidos) && Array.isArray(d.marcas), `kill ${i}: whole`);
-    assert.ok(texto.endsWith("}"), `kill ${i}: not truncated`);
+    const d = inteiro(casa.ler(), `after kill ${i} the data file`);
     assert.ok(d.pessoas.length >= carregadas, `kill ${i} lost saved people`);
+    if (casa.existe("dados.json.bak")) {
+      const c = inteiro(casa.ler("dados.json.bak"), `after kill ${i} the backup copy`);
+      assert.ok(c.pessoas.length <= d.pessoas.length, `kill ${i}: the backup copy is older than the data file`);
+      copias++;
+    }
     anteriores = d.pessoas.length;
     if (casa.existe("dados.json.tmp")) noMeio++;
   }
   assert.ok(anteriores > 0, "the bursts saved people");
-  console.log(`queda (${path.basename(casa.saida)}): ${anteriores} people saved; ${noMeio} of ${vezes} kills mid-write`);
+  console.log(
+    `queda (${path.basename(casa.saida)}): ${anteriores} people saved; ${noMeio} of ${vezes} kills mid-write; ` +
+      `${copias} whole backup copies`,
+  );
+}
+
+// The program started again beside a running one, with the same data folder but
+// another data home and no session bus: it says so and ends, and opens no window.
+function segundoInicioRecusado(casa) {
+  const env = { ...casa.env(), XDG_DATA_HOME: path.join(casa.saida, "outro-data-home") };
+  const r = spawnSync(casa.binario, ["--automation"], { env, encoding: "utf8", timeout: 60000 });
+  assert.equal(r.status, 1, `second start: status ${r.status}, signal ${r.signal}, ${r.stderr}`);
+  assert.match(r.stderr, /o Sorvanta já está aberto/);
 }

@@ -1,5 +1,8 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -341,4 +344,42 @@ TEST(TextoDoArquivo, PecasFormamOMesmoTexto) {
   Dados so_marcas;
   so_marcas.marcas = grande.marcas;
   for (const Dados& d : {Dados{}, com("Bia"), grande, so_marcas}) EXPECT_EQ(dados_para_json_indentado(d), um_escritor(d));
+}
+
+// Where the system refuses a hard link (here: the kernel's protection of files owned
+// by someone else, as another account), the backup copy is a flushed byte copy,
+// still renamed into place whole.
+TEST_F(ArquivoDeDados, CopiaQuandoNaoHaLigacao) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account on root's file";
+  constexpr uid_t NINGUEM = 65534;
+  const std::string um = dados_para_json_indentado(com("Um"));
+  gravar(arquivo(), um);
+  ::chmod(arquivo().c_str(), 0644);
+  ASSERT_EQ(::chown((raiz_ / "Kelbrin").c_str(), NINGUEM, NINGUEM), 0);
+  ASSERT_EQ(::chown(pasta_.c_str(), NINGUEM, NINGUEM), 0);
+  struct stat original{};
+  ASSERT_EQ(::stat(arquivo().c_str(), &original), 0);
+
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0) ::_exit(2);
+    if (::link(arquivo().c_str(), (pasta_ / "prova").c_str()) == 0) ::_exit(3);  // links are not refused here
+    if (carregar_dados(pasta_).dados != com("Um")) ::_exit(4);
+    ::_exit(salvar_dados(com("Dois"), arquivo()) ? 0 : 5);
+  }
+  int status = 0;
+  ::waitpid(filho, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "this system lets anyone link to others' files";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  EXPECT_EQ(ler(arquivo()), dados_para_json_indentado(com("Dois")));
+  EXPECT_EQ(ler(copia()), um);
+  struct stat st{};
+  ASSERT_EQ(::stat(copia().c_str(), &st), 0);
+  EXPECT_NE(st.st_ino, original.st_ino);
+  EXPECT_EQ(st.st_uid, NINGUEM);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_FALSE(fs::exists(pasta_ / "dados.json.bak.tmp"));
 }

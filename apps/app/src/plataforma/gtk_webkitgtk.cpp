@@ -46,6 +46,20 @@ std::string pasta_de_dados() {
   return std::string(g_get_user_data_dir()) + "/Kelbrin/Sorvanta";
 }
 
+// A DRM render node is what WebKit needs to composite on a GPU.
+bool tem_gpu() {
+  GDir* pasta = g_dir_open("/dev/dri", 0, nullptr);
+  if (!pasta) return false;
+  bool achou = false;
+  while (const char* nome = g_dir_read_name(pasta))
+    if (g_str_has_prefix(nome, "renderD")) {
+      achou = true;
+      break;
+    }
+  g_dir_close(pasta);
+  return achou;
+}
+
 class JanelaGtk final : public Janela {
  public:
   explicit JanelaGtk(OpcoesDaJanela opcoes) : opcoes_(opcoes) {}
@@ -228,10 +242,12 @@ GtkWidget* JanelaGtk::criar_view() {
   webkit_settings_set_allow_file_access_from_file_urls(ajustes, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(ajustes, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(ajustes, FALSE);
-  // The page is a form-filling interface: software drawing is fast enough for it,
-  // and it draws on displays where accelerated compositing shows a blank window
-  // (virtual displays, some GPU drivers).
-  webkit_settings_set_hardware_acceleration_policy(ajustes, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // With a GPU, WebKit composites on it (its default). Without one its compositing
+  // runs on Mesa's software GL, which measured about twice as slow per click as
+  // WebKit's own software drawing, and several times slower under the dialogs'
+  // backdrop blur: there the page is drawn in software. WebKit's own
+  // WEBKIT_DISABLE_COMPOSITING_MODE=1 turns compositing off for a broken driver.
+  if (!tem_gpu()) webkit_settings_set_hardware_acceleration_policy(ajustes, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.get(), "user-content-manager",
                                             conteudo.get(), "settings", ajustes, "is-controlled-by-automation",

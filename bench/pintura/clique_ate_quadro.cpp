@@ -1,0 +1,96 @@
+// Clicks inside the first window named NAME through the X test extension and prints
+// the milliseconds until the window shows a different picture: the time from a
+// person's click to the frame that answers it, as the display has it.
+//
+//   clique_ate_quadro NAME     then, one command a line on standard input:
+//     mover X Y   moves the pointer to X, Y inside the window; answers "ok"
+//     clicar      clicks where the pointer is; answers the milliseconds, or -1
+//
+// The pointer is moved first and left to rest, so hover effects are drawn before the
+// picture that the click is compared with is taken.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+Window achar(Display* d, Window w, const char* nome) {
+  char* n = nullptr;
+  XWindowAttributes a;
+  if (XFetchName(d, w, &n) && n) {
+    bool igual = std::strcmp(n, nome) == 0;
+    XFree(n);
+    if (igual && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
+  }
+  Window raiz, pai, *filhas = nullptr;
+  unsigned int quantas = 0;
+  if (!XQueryTree(d, w, &raiz, &pai, &filhas, &quantas)) return 0;
+  Window achada = 0;
+  for (unsigned int i = 0; i < quantas && !achada; ++i) achada = achar(d, filhas[i], nome);
+  if (filhas) XFree(filhas);
+  return achada;
+}
+
+std::vector<char> foto(Display* d, Window w, int largura, int altura) {
+  XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(largura), static_cast<unsigned>(altura), AllPlanes, ZPixmap);
+  if (!img) return {};
+  std::vector<char> bytes(img->data, img->data + static_cast<std::size_t>(img->bytes_per_line) * img->height);
+  XDestroyImage(img);
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return 1;
+  Window w = 0;
+  for (int i = 0; i < 1200 && !w; ++i) {
+    w = achar(d, DefaultRootWindow(d), argv[1]);
+    if (!w) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!w) return 1;
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+
+  std::string linha;
+  while (std::getline(std::cin, linha)) {
+    int x = 0, y = 0;
+    if (std::sscanf(linha.c_str(), "mover %d %d", &x, &y) == 2) {
+      int rx = 0, ry = 0;
+      Window filha;
+      XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &filha);
+      XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+      XSync(d, False);
+      std::puts("ok");
+    } else if (linha == "clicar") {
+      auto antes = foto(d, w, a.width, a.height);
+      auto inicio = std::chrono::steady_clock::now();
+      XTestFakeButtonEvent(d, 1, True, CurrentTime);
+      XTestFakeButtonEvent(d, 1, False, CurrentTime);
+      XSync(d, False);
+      double ms = -1;
+      while (std::chrono::steady_clock::now() - inicio < std::chrono::seconds(10)) {
+        if (foto(d, w, a.width, a.height) != antes) {
+          ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+          break;
+        }
+      }
+      std::printf("%.1f\n", ms);
+    } else {
+      std::puts("?");
+    }
+    std::fflush(stdout);
+  }
+  XCloseDisplay(d);
+  return 0;
+}

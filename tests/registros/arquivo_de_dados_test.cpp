@@ -329,8 +329,9 @@ TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
 }
 
-// A large data set is written in pieces built side by side; the file is the same
-// text as one writer makes, for small and large data, empty lists included.
+// A large data set is cut into runs of records written side by side; the file is
+// the same text as one writer makes, for small and large data, at every cut, with
+// empty lists between full ones.
 TEST(TextoDoArquivo, PecasFormamOMesmoTexto) {
   auto um_escritor = [](const Dados& d) {
     std::string s;
@@ -339,11 +340,22 @@ TEST(TextoDoArquivo, PecasFormamOMesmoTexto) {
     return s;
   };
   Dados grande = com("Ana \"A\"\t/é");
-  for (int i = 0; i < 5000; ++i)
+  for (int i = 0; i < 3000; ++i) {
+    Pedido p;
+    p.id = "p" + std::to_string(i);
+    p.pessoa = "id-Ana";
+    p.empresa = "Empresa\u00e9 " + std::to_string(i);
+    if (i % 3 == 0) p.enviado = i;
+    grande.pedidos.push_back(p);
+  }
+  for (int i = 0; i < 12000; ++i)
     grande.marcas.push_back(Marca{"id-Ana", "site-" + std::to_string(i), EstadoSite::removido, i - 100, "", "n\n"});
+  Dados sem_pedidos = grande;
+  sem_pedidos.pedidos.clear();
   Dados so_marcas;
   so_marcas.marcas = grande.marcas;
-  for (const Dados& d : {Dados{}, com("Bia"), grande, so_marcas}) EXPECT_EQ(dados_para_json_indentado(d), um_escritor(d));
+  for (const Dados& d : {Dados{}, com("Bia"), grande, sem_pedidos, so_marcas})
+    EXPECT_EQ(dados_para_json_indentado(d), um_escritor(d));
 }
 
 // Where the system refuses a hard link (here: the kernel's protection of files owned

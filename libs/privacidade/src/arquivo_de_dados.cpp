@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "privacidade/json.hpp"
@@ -275,7 +276,13 @@ int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada
     if (guardou_velha) ::unlink(velha.c_str());
     return e;
   }
-  if (guardou_velha) std::thread([velha] { ::unlink(velha.c_str()); }).detach();
+  if (guardou_velha) {
+    try {
+      std::thread([velha] { ::unlink(velha.c_str()); }).detach();
+    } catch (const std::system_error&) {
+      ::unlink(velha.c_str());
+    }
+  }
   return 0;
 }
 
@@ -383,8 +390,13 @@ class TextoIndentado {
       for (std::size_t i = k; i < trabalho.size(); i += tarefas) trabalho[i]();
     };
     std::vector<std::future<void>> outras;
-    for (std::size_t k = 1; k < std::min(tarefas, trabalho.size()); ++k)
-      outras.push_back(std::async(std::launch::async, correr, k));
+    for (std::size_t k = 1; k < std::min(tarefas, trabalho.size()); ++k) {
+      try {
+        outras.push_back(std::async(std::launch::async, correr, k));
+      } catch (const std::system_error&) {
+        correr(k);  // no thread to be had: the save must not fail for it
+      }
+    }
     correr(0);
     for (auto& f : outras) f.get();
 

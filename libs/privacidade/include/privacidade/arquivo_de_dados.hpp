@@ -37,12 +37,13 @@ std::filesystem::path caminho_dos_dados(const std::filesystem::path& pasta);
 std::filesystem::path caminho_temporario(const std::filesystem::path& arquivo);
 std::filesystem::path caminho_da_copia(const std::filesystem::path& arquivo);
 
-// One data file, or nothing when it is missing, unreadable or does not parse.
+// One data file, or nothing when it is missing, not a regular file (a named pipe
+// never blocks the start), unreadable or does not parse.
 std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 
 // "dados.json", else the backup copy, else empty data. Writes nothing. Remembers,
-// for the saves of this process, which files must be set aside before they are
-// replaced.
+// for the saves of this process, which file it loaded and whether an unreadable
+// backup copy must be set aside before it is replaced.
 Carga carregar_dados(const std::filesystem::path& pasta);
 
 // Writes the temporary file (flushed to disk, never through a link), makes the data

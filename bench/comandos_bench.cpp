@@ -50,13 +50,27 @@ void painel(benchmark::State& s, Tamanho t) {
   s.counters["bytes"] = static_cast<double>(bytes);
 }
 
+std::string novo_pedido(const Ambiente& a) {
+  return R"({"pedido":{"pessoa":")" + a.pessoa() +
+         R"(","site":"google-remocao","empresa":"Google","lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,"enviado":20000,"estado":"enviado"}})";
+}
+
 // Each iteration adds one request: the save rewrites the whole file, so the time
 // grows with the data, but one save must not cost more than a few whole rewrites.
 void salvar_pedido(benchmark::State& s, Tamanho t) {
   Ambiente a(t);
-  const std::string args = R"({"pedido":{"pessoa":")" + a.pessoa() +
-                           R"(","site":"google-remocao","empresa":"Google","lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,"enviado":20000,"estado":"enviado"}})";
+  const std::string args = novo_pedido(a);
   for (auto _ : s) benchmark::DoNotOptimize(a.chamar("salvar_pedido", args));
+}
+
+// What the page waits for after a change: the change, then the dashboard read anew.
+void salvar_pedido_e_painel(benchmark::State& s, Tamanho t) {
+  Ambiente a(t);
+  const std::string args = novo_pedido(a);
+  for (auto _ : s) {
+    benchmark::DoNotOptimize(a.chamar("salvar_pedido", args));
+    benchmark::DoNotOptimize(a.chamar("painel", "{}"));
+  }
 }
 
 }  // namespace
@@ -65,3 +79,4 @@ BENCHMARK_CAPTURE(painel, tipico, TIPICO)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(painel, grande, GRANDE)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(salvar_pedido, tipico, TIPICO)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(salvar_pedido, grande, GRANDE)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(salvar_pedido_e_painel, grande, GRANDE)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -14,7 +14,7 @@ TEST(Estado, TravaEnvenenadaPorExcecao) {
   {
     auto a = estado.travar();
     ASSERT_TRUE(a.ok());
-    a->dados().pessoas.push_back({});
+    a->trocar(Dados{{privacidade::Pessoa{}}, {}, {}});
   }
   EXPECT_THROW(
       {

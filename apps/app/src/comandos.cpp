@@ -3,7 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
-#include <atomic>
+#include <memory>
 
 #include "argumentos.hpp"
 #include "privacidade/arquivo_de_dados.hpp"
@@ -49,21 +49,19 @@ Resposta texto_json(std::string_view s) {
   return {true, std::move(j)};
 }
 
-// Every data change follows one sequence: lock, keep a copy, change, save, and put
-// the copy back when the save fails, so memory and file never disagree.
+// Every data change follows one sequence: lock, change a copy, save it, and only
+// then make it the current data. A failed change or save leaves the current data as
+// it was, so memory and file never disagree.
 template <class T, class Mudanca>
 ResultadoComando<T> mudar_e_salvar(Estado& estado, Mudanca&& mudanca) {
   auto acesso = estado.travar();
   if (!acesso) return Falha{std::move(acesso).erro()};
-  Dados& dados = acesso->dados();
-  Dados copia = copiar_registros(dados);
+  Dados dados = copiar_registros(acesso->dados());
   ResultadoComando<T> r = mudanca(dados);
   if (!r) return r;
   auto salvo = privacidade::salvar_dados(dados, estado.arquivo_de_dados());
-  if (!salvo) {
-    dados = std::move(copia);
-    return Falha{std::move(salvo).erro()};
-  }
+  if (!salvo) return Falha{std::move(salvo).erro()};
+  acesso->trocar(std::move(dados));
   return r;
 }
 
@@ -92,21 +90,22 @@ Resposta sobre() {
 }
 
 Resposta painel(Estado& estado) {
-  Dados copia;
+  std::shared_ptr<const Instantaneo> versao;
   {
     auto acesso = estado.travar();
     if (!acesso) return erro(acesso.erro());
-    copia = copiar_registros(acesso->dados());
+    versao = acesso->instantaneo();
   }
-  auto avisos = privacidade::calcular_avisos(copia, privacidade::hoje());
-  // The reply is rebuilt after every change; starting at the last size spares the
-  // large ones a chain of reallocations.
-  static std::atomic<std::size_t> ultimo_tamanho{0};
+  auto avisos = privacidade::calcular_avisos(versao->dados, privacidade::hoje());
+  // {"dados":…,"avisos":[…]}, the data's part written once per version of the data.
   std::string s;
-  s.reserve(ultimo_tamanho.load(std::memory_order_relaxed) + 4096);
+  s.reserve(versao->json.size() + 256 * avisos.size() + 32);
+  s += R"({"dados":)";
+  s += versao->json;
+  s += R"(,"avisos":)";
   json::Escritor e(s);
-  e.abrir_objeto().campo("dados", copia).campo("avisos", avisos).fechar_objeto();
-  ultimo_tamanho.store(s.size(), std::memory_order_relaxed);
+  json::escrever(e, avisos);
+  s += '}';
   return sucesso(std::move(s));
 }
 

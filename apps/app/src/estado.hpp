@@ -2,24 +2,51 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "privacidade/erro.hpp"
+#include "privacidade/json.hpp"
 #include "privacidade/registros.hpp"
+#include "privacidade/registros_json.hpp"
 
 namespace sorvanta {
 
 inline constexpr const char* TEXTO_TRAVA_ENVENENADA = "poisoned lock: another task failed inside";
 
+// One version of the user's records, never changed once made: a change builds the
+// next version and swaps it in, so a reader shares the version it was given instead
+// of copying it. It carries its own compact JSON, the `dados` of every `painel`
+// reply until the next change.
+struct Instantaneo {
+  // `previsto`: about the size of the JSON, to write it without growing it step by step.
+  explicit Instantaneo(privacidade::Dados d, std::size_t previsto = 0)
+      : dados(std::move(d)), json(compacto(dados, previsto)) {}
+
+  const privacidade::Dados dados;
+  const std::string json;
+
+ private:
+  static std::string compacto(const privacidade::Dados& d, std::size_t previsto) {
+    std::string s;
+    s.reserve(previsto);
+    privacidade::json::Escritor e(s);
+    privacidade::json::escrever(e, d);
+    return s;
+  }
+};
+
 // The one application state: the data folder and the user's records behind the data
-// lock. The lock poisons: a command that fails with an exception while holding it
-// leaves the data in an unknown state, so every later holder is refused.
+// lock. The lock poisons: after a command failed with an exception while holding it,
+// every later holder is refused.
 class Estado {
  public:
   class Acesso;
 
-  Estado(std::filesystem::path pasta, privacidade::Dados dados) : pasta_(std::move(pasta)), dados_(std::move(dados)) {}
+  Estado(std::filesystem::path pasta, privacidade::Dados dados)
+      : pasta_(std::move(pasta)), atual_(std::make_shared<const Instantaneo>(std::move(dados))) {}
   Estado(const Estado&) = delete;
   Estado& operator=(const Estado&) = delete;
 
@@ -32,8 +59,8 @@ class Estado {
  private:
   std::filesystem::path pasta_;
   std::mutex trava_;
-  bool envenenada_ = false;  // guarded by trava_
-  privacidade::Dados dados_;
+  bool envenenada_ = false;                   // guarded by trava_
+  std::shared_ptr<const Instantaneo> atual_;  // guarded by trava_; replaced whole, never changed
 };
 
 // Holds the data lock for its lifetime, like a scoped lock that also poisons the
@@ -47,7 +74,15 @@ class Estado::Acesso {
     if (estado_ && std::uncaught_exceptions() > excecoes_) estado_->envenenada_ = true;
   }
 
-  privacidade::Dados& dados() { return estado_->dados_; }
+  const privacidade::Dados& dados() const { return estado_->atual_->dados; }
+  // The current version, still whole after the lock is released and data changes.
+  std::shared_ptr<const Instantaneo> instantaneo() const { return estado_->atual_; }
+  // Makes `novos` the current data.
+  void trocar(privacidade::Dados novos) {
+    // A change alters a record or a few: the last version's size is a close guess.
+    const std::size_t previsto = estado_->atual_->json.size() + estado_->atual_->json.size() / 16 + 4096;
+    estado_->atual_ = std::make_shared<const Instantaneo>(std::move(novos), previsto);
+  }
 
  private:
   friend class Estado;
@@ -65,8 +100,8 @@ inline privacidade::ResultadoComando<Estado::Acesso> Estado::travar() {
   return Acesso(*this, std::move(trava));
 }
 
-// A deep copy of the whole data set: the rollback copy of every change and the
-// snapshot that `painel` works on.
+// A deep copy of the whole data set: what a change works on, while the current
+// version stays in place until the change is saved.
 inline privacidade::Dados copiar_registros(const privacidade::Dados& dados) { return dados; }
 
 }  // namespace sorvanta

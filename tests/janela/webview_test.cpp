@@ -44,6 +44,8 @@ const r = { inline: window.inlineRodou === true, modulo: true, rotulo: ipc.label
 const pegar = async (p) => { try { return { ok: await p }; } catch (e) { return { erro: e, ehError: e instanceof Error }; } };
 r.eco = await pegar(ipc.invoke('eco', { texto: 'ação ✓', lista: [1, null] }));
 r.semArgs = await pegar(ipc.invoke('eco'));
+r.alemDoBmp = await pegar(ipc.invoke('eco', { texto: 'é – 😀\u2028"\\' }));
+r.invalido = await pegar(ipc.invoke('invalido', {}));
 r.objeto = await pegar(ipc.invoke('falha_objeto', {}));
 r.texto = await pegar(ipc.invoke('falha_texto', {}));
 r.tarde = await pegar(Promise.all([ipc.invoke('tarde', {}), ipc.invoke('tarde', {}), ipc.invoke('eco', { n: 3 })]));
@@ -77,6 +79,7 @@ TEST(WebView, PoliticaPonteEPortao) {
   const auto thread_principal = std::this_thread::get_id();
   int status = (*janela)->executar(*contexto, [&](Chamada c) {
     if (c.comando == "eco") c.responder({true, c.argumentos});
+    else if (c.comando == "invalido") c.responder({true, "\"a\xff\xe2\x82 b\""});
     else if (c.comando == "falha_objeto") c.responder({false, R"({"erro":"nao_existe","id":"x1"})"});
     else if (c.comando == "falha_texto") c.responder({false, R"("arquivo não é relatório")"});
     else if (c.comando == "tarde")
@@ -101,6 +104,10 @@ TEST(WebView, PoliticaPonteEPortao) {
   EXPECT_EQ(em(resultado, {"rotulo"}), json::Valor::texto("main"));
   EXPECT_EQ(em(resultado, {"eco", "ok"}), de(R"({"texto":"ação ✓","lista":[1,null]})"));
   EXPECT_EQ(em(resultado, {"semArgs", "ok"}), json::Valor::objeto({}));
+  // Every character arrives as sent, also beyond U+FFFF; each byte that is not part
+  // of a UTF-8 character arrives as U+FFFD.
+  EXPECT_EQ(em(resultado, {"alemDoBmp", "ok", "texto"}), json::Valor::texto("é – 😀\u2028\"\\"));
+  EXPECT_EQ(em(resultado, {"invalido", "ok"}), json::Valor::texto("a\uFFFD\uFFFD\uFFFD b"));
   EXPECT_EQ(em(resultado, {"objeto", "erro"}), de(R"({"erro":"nao_existe","id":"x1"})"));
   EXPECT_EQ(em(resultado, {"objeto", "ehError"}), falso);
   EXPECT_EQ(em(resultado, {"texto", "erro"}), json::Valor::texto("arquivo não é relatório"));

@@ -60,6 +60,57 @@ bool tem_gpu() {
   return achou;
 }
 
+// The reply as the page receives it: "1" before a success's JSON, "0" before an
+// error's. A script string holds one byte a character only while every character is
+// ASCII; a single accented letter doubles a large reply and the time to carry it to
+// the page. So every other character travels as a JSON escape ("\u00e3", a pair for
+// characters beyond U+FFFF), which JSON.parse turns back into the same text. Outside
+// JSON's strings the text is ASCII already.
+std::string texto_da_resposta(bool sucesso, std::string_view json) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string t;
+  t.reserve(json.size() + json.size() / 8 + 1);
+  t.push_back(sucesso ? '1' : '0');
+  auto escapar = [&](guint32 u) {
+    const char e[] = {'\\', 'u', HEX[(u >> 12) & 15], HEX[(u >> 8) & 15], HEX[(u >> 4) & 15], HEX[u & 15]};
+    t.append(e, sizeof e);
+  };
+  const auto* s = reinterpret_cast<const unsigned char*>(json.data());
+  const std::size_t n = json.size();
+  std::size_t i = 0, corrido = 0;
+  while (i < n) {
+    if (i + 8 <= n) {
+      guint64 oito;
+      std::memcpy(&oito, s + i, 8);
+      if ((oito & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    t.append(json.data() + corrido, i - corrido);
+    const auto c = g_utf8_get_char_validated(reinterpret_cast<const gchar*>(s + i), static_cast<gssize>(n - i));
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+      escapar(0xFFFD);  // not UTF-8: what a decoder shows in its place
+      ++i;
+    } else {
+      if (c > 0xFFFF) {
+        escapar(0xD800 + ((c - 0x10000) >> 10));
+        escapar(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        escapar(c);
+      }
+      i += static_cast<std::size_t>(g_utf8_skip[s[i]]);
+    }
+    corrido = i;
+  }
+  t.append(json.data() + corrido, n - corrido);
+  return t;
+}
+
 class JanelaGtk final : public Janela {
  public:
   explicit JanelaGtk(OpcoesDaJanela opcoes) : opcoes_(opcoes) {}
@@ -438,7 +489,7 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   };
   auto destino = std::make_shared<Destino>(resposta, js);
   Responder responder = [destino](Resposta r) {
-    std::string texto = (r.sucesso ? "1" : "0") + r.json;
+    std::string texto = texto_da_resposta(r.sucesso, r.json);
     Ref<JSCValue> v(jsc_value_new_string(destino->js, texto.c_str()));
     webkit_script_message_reply_return_value(destino->resposta, v.get());
   };

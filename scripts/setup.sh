@@ -13,6 +13,8 @@ PACOTES=(
   nlohmann-json3-dev
   chromium
   xvfb xauth x11-utils xdotool webkit2gtk-driver xdg-utils dbus-x11
+  # The click-to-frame benchmark clicks with a real X pointer.
+  libxtst-dev
   desktop-file-utils appstream libglib2.0-bin
   # Debian installs no Japanese font; the page falls back to the system's for Japanese.
   fonts-ipafont-gothic

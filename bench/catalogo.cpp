@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "privacidade/busca.hpp"
-#include "privacidade/catalogo.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/catalogo/busca.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "gerador_de_dados.hpp"
-#include "privacidade/arquivo_de_dados.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace sorvanta_bench {
 

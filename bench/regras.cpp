@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "privacidade/cartas.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/cartas.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace {
 

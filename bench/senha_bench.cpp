@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "privacidade/senha.hpp"
+#include "privacidade/senha/senha.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/busca.hpp"
+#include "privacidade/catalogo/busca.hpp"
 
 using namespace privacidade;
 

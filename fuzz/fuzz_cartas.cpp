@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/cartas.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/cartas.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 using namespace privacidade;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "privacidade/catalogo.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
 
 using namespace privacidade;
 

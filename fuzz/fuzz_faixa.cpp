@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/senha.hpp"
+#include "privacidade/senha/senha.hpp"
 
 using namespace privacidade;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/fluent.hpp"
+#include "privacidade/idioma/fluent.hpp"
 
 using privacidade::Argumento;
 namespace fluent = privacidade::fluent;

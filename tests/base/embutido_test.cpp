@@ -1,4 +1,4 @@
-#include "privacidade/embutido.hpp"
+#include "privacidade/base/embutido.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "privacidade/busca.hpp"
+#include "privacidade/catalogo/busca.hpp"
 
 #include <gtest/gtest.h>
 

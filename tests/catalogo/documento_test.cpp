@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "privacidade/catalogo.hpp"
-#include "privacidade/embutido.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida TEXTOS_FTL;

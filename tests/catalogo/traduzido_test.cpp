@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "privacidade/busca.hpp"
-#include "privacidade/catalogo.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/catalogo/busca.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 using namespace privacidade;
 

@@ -11,14 +11,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "privacidade/cartas.hpp"
-#include "privacidade/cartas_json.hpp"
-#include "privacidade/catalogo.hpp"
+#include "privacidade/regras/cartas.hpp"
+#include "privacidade/regras/cartas_json.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
 #include "privacidade/configuracao.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/leis.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/regras/leis.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace fs = std::filesystem;
 namespace json = privacidade::json;

@@ -41,7 +41,7 @@ TEST(Estado, ArquivoDeDadosNaPasta) {
 #include <map>
 
 #include "inicio.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 TEST(IniciarEstado, IdiomaPastaEDados) {
   namespace fs = std::filesystem;

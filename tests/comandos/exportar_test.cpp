@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "comandos.hpp"
-#include "privacidade/arquivo_de_dados.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace fs = std::filesystem;
 using sorvanta::Chamada;

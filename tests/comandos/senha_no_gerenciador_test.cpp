@@ -5,7 +5,7 @@
 
 #include "comandos.hpp"
 #include "laco_falso.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 #include "senha_comando.hpp"
 #include "servidor_https.hpp"
 

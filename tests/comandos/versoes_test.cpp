@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "comandos.hpp"
-#include "privacidade/arquivo_de_dados.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 namespace fs = std::filesystem;
 using privacidade::Dados;

@@ -1,4 +1,4 @@
-#include "privacidade/fluent.hpp"
+#include "privacidade/idioma/fluent.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/embutido.hpp"
-#include "privacidade/fluent.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/idioma/fluent.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida TEXTOS_FTL;

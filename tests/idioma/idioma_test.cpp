@@ -1,4 +1,4 @@
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 #include <gtest/gtest.h>
 

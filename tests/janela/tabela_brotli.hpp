@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "privacidade/embutido.hpp"
+#include "privacidade/base/embutido.hpp"
 
 // A small embedded-file table made the way the build makes the real one: each file
 // Brotli-compressed, keys as given (give them sorted).

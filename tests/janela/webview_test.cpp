@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "plataforma/janela.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace {
 

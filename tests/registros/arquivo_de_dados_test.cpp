@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "privacidade/arquivo_de_dados.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 using namespace privacidade;
 namespace fs = std::filesystem;

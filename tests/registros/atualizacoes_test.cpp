@@ -3,7 +3,7 @@
 #include <set>
 #include <thread>
 
-#include "privacidade/atualizacoes.hpp"
+#include "privacidade/registros/atualizacoes.hpp"
 
 using namespace privacidade;
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/registros.hpp"
 
 using namespace privacidade;
 

@@ -3,7 +3,7 @@
 #include <clocale>
 #include <cerrno>
 
-#include "privacidade/erro.hpp"
+#include "privacidade/registros/erro.hpp"
 
 using namespace privacidade;
 

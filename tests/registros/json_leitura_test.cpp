@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "privacidade/json.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 using namespace privacidade;
 

@@ -1,4 +1,4 @@
-#include "privacidade/avisos.hpp"
+#include "privacidade/regras/avisos.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "privacidade/idioma.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 namespace {

@@ -1,11 +1,11 @@
-#include "privacidade/cartas_json.hpp"
+#include "privacidade/regras/cartas_json.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "privacidade/regras_json.hpp"
+#include "privacidade/regras/regras_json.hpp"
 
 namespace privacidade {
 namespace {

@@ -1,11 +1,11 @@
-#include "privacidade/cartas.hpp"
+#include "privacidade/regras/cartas.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 namespace {

@@ -1,11 +1,11 @@
-#include "privacidade/leis.hpp"
+#include "privacidade/regras/leis.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace privacidade {
 namespace {

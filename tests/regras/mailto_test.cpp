@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "privacidade/cartas.hpp"
+#include "privacidade/regras/cartas.hpp"
 
 namespace privacidade {
 namespace {

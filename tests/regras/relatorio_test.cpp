@@ -1,4 +1,4 @@
-#include "privacidade/relatorio.hpp"
+#include "privacidade/regras/relatorio.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "privacidade/idioma.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 namespace {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "laco_falso.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/registros/json.hpp"
 #include "servidor_https.hpp"
 
 using privacidade::ResultadoComando;

@@ -1,4 +1,4 @@
-#include "privacidade/senha.hpp"
+#include "privacidade/senha/senha.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "privacidade/configuracao.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 #include "servidor_https.hpp"
 
 using namespace std::chrono_literals;

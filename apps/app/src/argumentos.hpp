@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/json.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace sorvanta {
 

@@ -9,7 +9,7 @@
 #include "icone.hpp"
 #include "permissoes.hpp"
 #include "privacidade/configuracao.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 #include "recursos.hpp"
 
 namespace sorvanta {

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "privacidade/erro.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/registros.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/erro.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 namespace sorvanta {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace sorvanta {
 

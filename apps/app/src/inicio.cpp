@@ -1,7 +1,7 @@
 #include "inicio.hpp"
 
-#include "privacidade/arquivo_de_dados.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace sorvanta {
 

@@ -7,8 +7,8 @@
 #include "inicio.hpp"
 #include "plataforma/janela.hpp"
 #include "tarefas.hpp"
-#include "privacidade/embutido.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida INTERFACE;

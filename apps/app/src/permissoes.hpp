@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace sorvanta {
 

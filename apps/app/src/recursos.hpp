@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/embutido.hpp"
+#include "privacidade/base/embutido.hpp"
 
 namespace sorvanta {
 

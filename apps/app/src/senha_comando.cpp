@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "argumentos.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace sorvanta {
 

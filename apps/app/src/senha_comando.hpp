@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "chamada.hpp"
-#include "privacidade/senha.hpp"
+#include "privacidade/senha/senha.hpp"
 #include "tarefas.hpp"
 
 namespace sorvanta {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 
 // The three things the program asks of the operating system outside its own files:
 // where the data lives, which language the user prefers, and opening a path or an

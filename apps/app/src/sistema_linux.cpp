@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "privacidade/erro.hpp"
+#include "privacidade/registros/erro.hpp"
 #include "sistema.hpp"
 
 extern char** environ;

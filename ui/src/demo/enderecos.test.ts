@@ -21,12 +21,12 @@ const catalogo: SiteDoCatalogo[] = JSON.parse(
 
 /** The authorities' table: country code → law, letter language and complaint address. */
 function autoridadesDoPrograma(): Map<string, { lei: string; idioma: string; url: string }> {
-  const registros = readFileSync(resolve(BIBLIOTECA, "include/privacidade/registros.hpp"), "utf8");
+  const registros = readFileSync(resolve(BIBLIOTECA, "include/privacidade/registros/registros.hpp"), "utf8");
   const enumeracao = /enum class Pais \{([^}]*)\}/.exec(registros);
   if (!enumeracao) throw new Error("enum class Pais not found");
   const paises = enumeracao[1].split(",").map((p) => p.trim());
 
-  const leis = readFileSync(resolve(BIBLIOTECA, "src/leis.cpp"), "utf8");
+  const leis = readFileSync(resolve(BIBLIOTECA, "src/regras/leis.cpp"), "utf8");
   const linhas = [...leis.matchAll(/\{Lei::(\w+), Idioma::(\w+), "([^"]*)"\}/g)];
   // The table is written in the enumeration's order, one row per country.
   expect(linhas).toHaveLength(paises.length);

@@ -14,8 +14,8 @@
 
 #include "plataforma/janela.hpp"
 #include "privacidade/configuracao.hpp"
-#include "privacidade/embutido.hpp"
-#include "privacidade/senha.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/senha/senha.hpp"
 #include "sistema.hpp"
 
 namespace privacidade {

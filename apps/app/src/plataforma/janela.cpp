@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "privacidade/embutido.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida SCRIPTS_INJETADOS;

@@ -10,7 +10,7 @@
 #include "chamada.hpp"
 #include "contexto.hpp"
 #include "permissoes.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 #include "recursos.hpp"
 
 namespace sorvanta::plataforma {

@@ -1,4 +1,4 @@
-#include "espacos_unicode.hpp"
+#include "base/espacos_unicode.hpp"
 
 namespace privacidade::espacos_unicode {
 

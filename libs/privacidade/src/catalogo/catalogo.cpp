@@ -1,12 +1,12 @@
-#include "privacidade/catalogo.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
 
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "privacidade/embutido.hpp"
-#include "privacidade/json.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace privacidade {
 

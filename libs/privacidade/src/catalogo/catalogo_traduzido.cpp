@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "privacidade/catalogo.hpp"
-#include "privacidade/idioma.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 namespace privacidade {
 

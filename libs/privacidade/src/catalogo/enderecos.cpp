@@ -1,8 +1,8 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/busca.hpp"
-#include "privacidade/catalogo.hpp"
+#include "privacidade/catalogo/busca.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
 
 namespace privacidade {
 

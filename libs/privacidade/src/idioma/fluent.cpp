@@ -1,4 +1,4 @@
-#include "privacidade/fluent.hpp"
+#include "privacidade/idioma/fluent.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>

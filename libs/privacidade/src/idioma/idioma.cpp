@@ -1,4 +1,4 @@
-#include "privacidade/idioma.hpp"
+#include "privacidade/idioma/idioma.hpp"
 
 #include <array>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <shared_mutex>
 #include <span>
 
-#include "espacos_unicode.hpp"
-#include "privacidade/embutido.hpp"
-#include "privacidade/fluent.hpp"
+#include "base/espacos_unicode.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/idioma/fluent.hpp"
 
 namespace privacidade {
 

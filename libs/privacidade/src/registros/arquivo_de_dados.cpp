@@ -1,4 +1,4 @@
-#include "privacidade/arquivo_de_dados.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -20,8 +20,8 @@
 #include <system_error>
 #include <thread>
 
-#include "privacidade/json.hpp"
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 namespace privacidade {
 

@@ -1,4 +1,4 @@
-#include "privacidade/atualizacoes.hpp"
+#include "privacidade/registros/atualizacoes.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <unordered_set>
 
-#include "espacos_unicode.hpp"
-#include "privacidade/prazos.hpp"
+#include "base/espacos_unicode.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

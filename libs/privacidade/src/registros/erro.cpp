@@ -1,8 +1,8 @@
-#include "privacidade/erro.hpp"
+#include "privacidade/registros/erro.hpp"
 
 #include <string.h>
 
-#include "privacidade/json.hpp"
+#include "privacidade/registros/json.hpp"
 
 namespace privacidade {
 

@@ -1,4 +1,4 @@
-#include "privacidade/json.hpp"
+#include "privacidade/registros/json.hpp"
 
 #include <algorithm>
 #include <array>

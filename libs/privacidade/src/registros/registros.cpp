@@ -1,4 +1,4 @@
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/registros.hpp"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "privacidade/registros_json.hpp"
+#include "privacidade/registros/registros_json.hpp"
 
 namespace privacidade {
 

@@ -1,10 +1,10 @@
-#include "privacidade/avisos.hpp"
+#include "privacidade/regras/avisos.hpp"
 
 #include <algorithm>
 
-#include "privacidade/catalogo.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

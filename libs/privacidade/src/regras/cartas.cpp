@@ -1,11 +1,11 @@
-#include "privacidade/cartas.hpp"
+#include "privacidade/regras/cartas.hpp"
 
 #include <array>
 #include <string>
 
-#include "espacos_unicode.hpp"
-#include "privacidade/leis.hpp"
-#include "privacidade/prazos.hpp"
+#include "base/espacos_unicode.hpp"
+#include "privacidade/regras/leis.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

@@ -1,4 +1,4 @@
-#include "privacidade/cartas_json.hpp"
+#include "privacidade/regras/cartas_json.hpp"
 
 namespace privacidade {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/cartas.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/cartas.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

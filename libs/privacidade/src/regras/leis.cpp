@@ -1,4 +1,4 @@
-#include "privacidade/leis.hpp"
+#include "privacidade/regras/leis.hpp"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "privacidade/idioma.hpp"
-#include "privacidade/leis.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/leis.hpp"
 
 namespace privacidade {
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "espacos_unicode.hpp"
-#include "privacidade/busca.hpp"
-#include "privacidade/cartas.hpp"
+#include "base/espacos_unicode.hpp"
+#include "privacidade/catalogo/busca.hpp"
+#include "privacidade/regras/cartas.hpp"
 
 namespace privacidade {
 

@@ -1,4 +1,4 @@
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 #include <chrono>
 #include <limits>

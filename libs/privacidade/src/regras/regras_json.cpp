@@ -1,4 +1,4 @@
-#include "privacidade/regras_json.hpp"
+#include "privacidade/regras/regras_json.hpp"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "privacidade/relatorio.hpp"
+#include "privacidade/regras/relatorio.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "privacidade/catalogo.hpp"
-#include "privacidade/idioma.hpp"
-#include "privacidade/leis.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/regras/leis.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

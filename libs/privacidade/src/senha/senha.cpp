@@ -1,4 +1,4 @@
-#include "privacidade/senha.hpp"
+#include "privacidade/senha/senha.hpp"
 
 #include <curl/curl.h>
 #include <locale.h>
@@ -12,9 +12,9 @@
 #include <mutex>
 
 #include "privacidade/configuracao.hpp"
-#include "privacidade/embutido.hpp"
-#include "privacidade/idioma.hpp"
-#include "espacos_unicode.hpp"
+#include "privacidade/base/embutido.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "base/espacos_unicode.hpp"
 
 namespace privacidade {
 

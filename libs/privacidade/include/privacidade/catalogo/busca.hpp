@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/catalogo.hpp"
+#include "privacidade/catalogo/catalogo.hpp"
 
 namespace privacidade {
 

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "privacidade/idioma.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace privacidade::fluent {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/erro.hpp"
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/erro.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace privacidade {
 

@@ -3,15 +3,15 @@
 // The rules by which records typed by the user enter a data set in memory. They
 // neither read nor write the data file and take no lock: the caller holds the data
 // lock and saves afterwards. Every failure is decided before `dados` is touched.
-// Today's date comes from `hoje()` of privacidade/prazos.hpp.
+// Today's date comes from `hoje()` of privacidade/regras/prazos.hpp.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "privacidade/erro.hpp"
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/erro.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace privacidade {
 

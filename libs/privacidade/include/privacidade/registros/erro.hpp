@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "privacidade/resultado.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace privacidade {
 

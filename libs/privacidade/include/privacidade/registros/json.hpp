@@ -62,8 +62,8 @@
 #include <variant>
 #include <vector>
 
-#include "privacidade/registros.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/registros/registros.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace privacidade::json {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/json.hpp"
-#include "privacidade/registros.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/registros/registros.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace privacidade {
 

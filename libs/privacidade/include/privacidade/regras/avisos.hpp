@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace privacidade {
 

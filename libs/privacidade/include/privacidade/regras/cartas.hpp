@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "privacidade/erro.hpp"
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/erro.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace privacidade {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "privacidade/cartas.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/resultado.hpp"
+#include "privacidade/regras/cartas.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/base/resultado.hpp"
 
 namespace privacidade {
 

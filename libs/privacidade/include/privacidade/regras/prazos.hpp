@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/registros.hpp"
+#include "privacidade/registros/registros.hpp"
 
 namespace privacidade {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "privacidade/avisos.hpp"
-#include "privacidade/json.hpp"
-#include "privacidade/leis.hpp"
-#include "privacidade/prazos.hpp"
+#include "privacidade/regras/avisos.hpp"
+#include "privacidade/registros/json.hpp"
+#include "privacidade/regras/leis.hpp"
+#include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {
 

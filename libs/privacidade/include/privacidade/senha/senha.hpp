@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "privacidade/erro.hpp"
+#include "privacidade/registros/erro.hpp"
 
 namespace privacidade {
 

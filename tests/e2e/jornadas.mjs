@@ -106,6 +106,15 @@ export async function sites({ casa, p }) {
   await p.clicar(`${item}${comTexto(t("sites-escrever"))}`);
   const dialogo = `//div[@role="dialog"][@aria-label=${literal(t("carta-dialogo"))}]`;
   await p.elemento(`${dialogo}//h2[normalize-space(.)=${literal(t("carta-titulo-site", { site: SITE.nome }))}]`);
+  // The dialog holds the keyboard in the real web view too: the focus is inside its
+  // card and the frame behind the backdrop is inert.
+  const foco = () =>
+    p.s.executar(`
+      const cartao = document.querySelector('.modal[role="dialog"] > .card');
+      return [Boolean(cartao && cartao.contains(document.activeElement)),
+              Boolean(document.querySelector("header.titlebar").closest("[inert]"))];`);
+  await esperar(async () => (await foco())[0], { o_que: "the focus inside the letter dialog" });
+  assert.deepEqual(await foco(), [true, true]);
   const assunto = await esperar(async () => valor(p, "#assunto"), { o_que: "the letter's subject" });
   assert.equal(assunto, `Pedido de eliminação de dados pessoais (LGPD): ${ANA}`);
   const corpo = await valor(p, "#corpo");
@@ -121,6 +130,11 @@ export async function sites({ casa, p }) {
 
   await p.botao(t("carta-ja-enviei"));
   await p.esperarTexto(t("ped-titulo"));
+  // The site card's button that opened the dialog is gone: the focus is on the requests' heading.
+  await esperar(async () => p.s.executar(`return document.activeElement?.matches("main h1") ?? false`), {
+    o_que: "the focus on the section heading",
+  });
+  assert.equal(await p.s.executar(`return document.querySelectorAll("[inert]").length`), 0);
   await p.elemento(`//li[contains(@class,"site")]//b[normalize-space(.)=${literal(SITE.nome)}]`);
   await p.esperarTexto(t("ped-estado-enviado"));
 

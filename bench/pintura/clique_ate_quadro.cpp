@@ -12,6 +12,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "janela_x11.hpp"
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,23 +23,6 @@
 #include <vector>
 
 namespace {
-
-Window achar(Display* d, Window w, const char* nome) {
-  char* n = nullptr;
-  XWindowAttributes a;
-  if (XFetchName(d, w, &n) && n) {
-    bool igual = std::strcmp(n, nome) == 0;
-    XFree(n);
-    if (igual && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
-  }
-  Window raiz, pai, *filhas = nullptr;
-  unsigned int quantas = 0;
-  if (!XQueryTree(d, w, &raiz, &pai, &filhas, &quantas)) return 0;
-  Window achada = 0;
-  for (unsigned int i = 0; i < quantas && !achada; ++i) achada = achar(d, filhas[i], nome);
-  if (filhas) XFree(filhas);
-  return achada;
-}
 
 std::vector<char> foto(Display* d, Window w, int largura, int altura) {
   XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(largura), static_cast<unsigned>(altura), AllPlanes, ZPixmap);
@@ -55,7 +40,7 @@ int main(int argc, char** argv) {
   if (!d) return 1;
   Window w = 0;
   for (int i = 0; i < 1200 && !w; ++i) {
-    w = achar(d, DefaultRootWindow(d), argv[1]);
+    w = achar_janela(d, DefaultRootWindow(d), argv[1]);
     if (!w) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   if (!w) return 1;

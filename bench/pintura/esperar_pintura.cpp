@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "janela_x11.hpp"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +15,6 @@
 #include <thread>
 
 namespace {
-
-Window achar(Display* d, Window w, const char* nome) {
-  char* n = nullptr;
-  XWindowAttributes a;
-  if (XFetchName(d, w, &n) && n) {
-    bool igual = std::strcmp(n, nome) == 0;
-    XFree(n);
-    if (igual && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
-  }
-  Window raiz, pai, *filhas = nullptr;
-  unsigned int quantas = 0;
-  if (!XQueryTree(d, w, &raiz, &pai, &filhas, &quantas)) return 0;
-  Window achada = 0;
-  for (unsigned int i = 0; i < quantas && !achada; ++i) achada = achar(d, filhas[i], nome);
-  if (filhas) XFree(filhas);
-  return achada;
-}
 
 bool pintada(Display* d, Window w) {
   XWindowAttributes a;
@@ -57,7 +42,7 @@ int main(int argc, char** argv) {
   if (!d) return 1;
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::chrono::steady_clock::now() < limite) {
-    Window w = achar(d, DefaultRootWindow(d), argv[1]);
+    Window w = achar_janela(d, DefaultRootWindow(d), argv[1]);
     if (w && pintada(d, w)) {
       auto agora = std::chrono::duration_cast<std::chrono::nanoseconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count();

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef } from 'react';
+import { type MouseEvent, useEffect, useId, useRef } from 'react';
 
 // What the keyboard can reach inside a dialog's card, in document order.
 const FOCAVEIS = [
@@ -112,7 +112,16 @@ export function useDialogoModal() {
   }, []);
 
   return {
-    dialogo,
+    // The backdrop: a click on the backdrop itself, not inside the card, closes.
+    fundo: (fechar: () => void) => ({
+      ref: dialogo,
+      className: 'modal on',
+      role: 'dialog',
+      'aria-modal': true,
+      onClick: (e: MouseEvent<HTMLDivElement>) => {
+        if (e.target === e.currentTarget) fechar();
+      },
+    }),
     cartao,
     titulo,
     idDoTitulo,

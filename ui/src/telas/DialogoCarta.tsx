@@ -144,14 +144,10 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
 
   return (
     <div
-      ref={modal.dialogo}
-      className="modal on"
-      role="dialog"
-      aria-modal="true"
+      {...modal.fundo(() => {
+        if (!ocupado) onFechar();
+      })}
       aria-label={frase('carta-dialogo')}
-      onClick={(e) => {
-        if (e.target === e.currentTarget && !ocupado) onFechar();
-      }}
     >
       <div ref={modal.cartao} className="card pay carta">
         <div className="pay-h">

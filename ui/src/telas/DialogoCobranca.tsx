@@ -51,16 +51,7 @@ export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialog
   };
 
   return (
-    <div
-      ref={modal.dialogo}
-      className="modal on"
-      role="dialog"
-      aria-modal="true"
-      aria-label={frase('cob-dialogo')}
-      onClick={(e) => {
-        if (e.target === e.currentTarget) onFechar();
-      }}
-    >
+    <div {...modal.fundo(onFechar)} aria-label={frase('cob-dialogo')}>
       <div ref={modal.cartao} className="card pay carta">
         <div className="pay-h">
           <span className="item-ic">

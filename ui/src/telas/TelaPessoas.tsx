@@ -155,16 +155,7 @@ interface PropsConfirmacao {
 function DialogoDeConfirmacao({ titulo, texto, botao, onCancelar, onConfirmar }: PropsConfirmacao) {
   const modal = useDialogoModal();
   return (
-    <div
-      ref={modal.dialogo}
-      className="modal on"
-      role="dialog"
-      aria-modal="true"
-      aria-labelledby={modal.idDoTitulo}
-      onClick={(e) => {
-        if (e.target === e.currentTarget) onCancelar();
-      }}
-    >
+    <div {...modal.fundo(onCancelar)} aria-labelledby={modal.idDoTitulo}>
       <div ref={modal.cartao} className="card pay estreito">
         <div className="pay-b">
           <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3">

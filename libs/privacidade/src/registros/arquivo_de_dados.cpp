@@ -263,25 +263,10 @@ int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada
   // data file that has since been kept, or a partial copy.
   ::unlink(novo.c_str());
   if (int e = dar_outro_nome(arquivo, esperada, novo)) return e;
-  // The backup copy being replaced keeps a name of its own until the rename is done,
-  // and is then let go on another thread: freeing a large file's blocks (a discard,
-  // on some file systems) would otherwise hold up the save's reply.
-  fs::path velha = copia;
-  velha += ".velha";
-  ::unlink(velha.c_str());
-  const bool guardou_velha = ::link(copia.c_str(), velha.c_str()) == 0;
   if (::rename(novo.c_str(), copia.c_str()) != 0) {
     const int e = errno;
     ::unlink(novo.c_str());
-    if (guardou_velha) ::unlink(velha.c_str());
     return e;
-  }
-  if (guardou_velha) {
-    try {
-      std::thread([velha] { ::unlink(velha.c_str()); }).detach();
-    } catch (const std::system_error&) {
-      ::unlink(velha.c_str());
-    }
   }
   return 0;
 }

@@ -11,6 +11,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
 import { autoridade, ServidorDeFaixas, sha1 } from "./faixas.mjs";
+import { CASOS_DE_IDIOMA } from "./idioma_inicial.mjs";
 import * as j from "./jornadas.mjs";
 import { Casa, esperar, Pulo, pular } from "./programa.mjs";
 import { prepararTextos, texto as t } from "./textos.mjs";
@@ -82,6 +83,19 @@ const GRUPOS = {
       await ctx.p?.s.fechar({ tempo: 5000 });
     } finally {
       await casa.encerrar();
+    }
+  },
+
+  // The first start's language, from the environment that start-up reads.
+  async idioma_inicial() {
+    for (const caso of CASOS_DE_IDIOMA) {
+      const casa = new Casa({ binario: op.binario, saida: op.saida, nome: `idioma-${caso.nome}`, env: caso.env });
+      const ctx = { casa };
+      try {
+        await jornada(caso.nome, () => comFoto(ctx, caso.nome, caso.teste));
+      } finally {
+        await casa.encerrar();
+      }
     }
   },
 

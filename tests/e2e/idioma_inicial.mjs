@@ -3,30 +3,13 @@
 // desktop names it only in LANGUAGE and its locale is not installed, and a language
 // the person chose on the page outlasts the environment.
 //
-//   node idioma_inicial.mjs --fonte SRC --binario PROGRAM --captura TOOL --saida DIR
-//
-// Exit status: 0 when every case passed, 1 on a failure, 77 when every case was skipped.
+// The cases run as the `idioma_inicial` group of executar.mjs, each in a home
+// folder of its own with the environment it names.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import fs from "node:fs";
-import path from "node:path";
-import { parseArgs } from "node:util";
 import { escolherIdioma } from "./jornadas.mjs";
-import { Casa, literal, Pulo } from "./programa.mjs";
-import { prepararTextos, texto as t } from "./textos.mjs";
-
-const { values: op } = parseArgs({
-  options: {
-    fonte: { type: "string" },
-    binario: { type: "string" },
-    captura: { type: "string" },
-    saida: { type: "string" },
-  },
-});
-if (!op.fonte || !op.binario || !op.saida) {
-  console.error("usage: idioma_inicial.mjs --fonte SRC --binario PROGRAM [--captura TOOL] --saida DIR");
-  process.exit(2);
-}
+import { literal } from "./programa.mjs";
+import { texto as t } from "./textos.mjs";
 
 // What the page and the native side show in `tag` on a first start: the language of
 // the document and of the browser, the person form's title, and the country names
@@ -46,13 +29,14 @@ async function esperarIdioma(p, tag) {
 
 const guardado = (p) => p.s.executar(`return localStorage.getItem("idioma")`);
 
-const CASOS = [
+export const CASOS_DE_IDIOMA = [
   {
     // The issue's own setting: a language preferred through LANGUAGE, over a locale
     // without it. This machine has no French locale, so WebKit alone would say English.
     nome: "frances-pelo-language",
     env: { LANGUAGE: "fr", LANG: "C.UTF-8", SORVANTA_IDIOMA: undefined },
-    async teste(casa, ctx) {
+    async teste(ctx) {
+      const { casa } = ctx;
       const locais = execFileSync("locale", ["-a"], { encoding: "utf8" });
       if (/^fr/m.test(locais)) console.log("note: a French locale is installed here; the case is weaker");
       const p = (ctx.p = await casa.abrir());
@@ -68,7 +52,8 @@ const CASOS = [
     // the page is stored and wins over SORVANTA_IDIOMA at the next start.
     nome: "japones-pela-variavel-e-alemao-guardado",
     env: { SORVANTA_IDIOMA: "ja", LANGUAGE: "fr", LANG: "C.UTF-8" },
-    async teste(casa, ctx) {
+    async teste(ctx) {
+      const { casa } = ctx;
       let p = (ctx.p = await casa.abrir());
       await esperarIdioma(p, "ja");
       await p.tela("japones-primeira-vez");
@@ -85,41 +70,3 @@ const CASOS = [
     },
   },
 ];
-
-await prepararTextos(op.fonte);
-Casa.captura = op.captura;
-fs.mkdirSync(op.saida, { recursive: true });
-const limite = setTimeout(() => {
-  console.log("FAIL: the cases ran out of time");
-  process.exit(1);
-}, 1000 * 60 * 8);
-
-const resultados = [];
-for (const caso of CASOS) {
-  const casa = new Casa({ binario: op.binario, saida: op.saida, nome: `idioma-${caso.nome}`, env: caso.env });
-  const ctx = {};
-  const inicio = Date.now();
-  console.log(`---- ${caso.nome}`);
-  try {
-    await caso.teste(casa, ctx);
-    resultados.push("ok");
-    console.log(`ok   ${caso.nome} (${((Date.now() - inicio) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    if (e instanceof Pulo) {
-      resultados.push("pulado");
-      console.log(`SKIP ${caso.nome}: ${e.message}`);
-    } else {
-      resultados.push("falhou");
-      await ctx.p?.tela("falha");
-      console.log(`FAIL ${caso.nome}: ${e.stack ?? e}`);
-    }
-  } finally {
-    await casa.encerrar();
-  }
-}
-clearTimeout(limite);
-
-console.log(`\nscreenshots and logs: ${path.join(op.saida)}`);
-if (resultados.includes("falhou")) process.exit(1);
-if (resultados.every((r) => r === "pulado")) process.exit(77);
-process.exit(0);

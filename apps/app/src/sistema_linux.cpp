@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "privacidade/registros/arquivo_de_dados.hpp"
 #include "privacidade/registros/erro.hpp"
 #include "sistema.hpp"
 
@@ -30,19 +31,6 @@ namespace {
 std::optional<fs::path> caminho_absoluto(const std::optional<std::string>& valor) {
   if (!valor || valor->empty() || (*valor)[0] != '/') return std::nullopt;
   return fs::path(*valor);
-}
-
-// Every missing folder of `pasta`, owner-only. 0 or the errno.
-int criar_pastas(const fs::path& pasta) {
-  if (pasta.empty() || ::mkdir(pasta.c_str(), 0700) == 0) return 0;
-  int e = errno;
-  if (e == ENOENT && pasta.has_parent_path() && pasta.parent_path() != pasta) {
-    if (int r = criar_pastas(pasta.parent_path())) return r;
-    if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
-    e = errno;
-  }
-  struct stat st{};
-  return ::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : e;
 }
 
 bool abaixo_de(const fs::path& caminho, const fs::path& pasta) {
@@ -106,7 +94,7 @@ TravaDaPasta travar_pasta_de_dados(const fs::path& pasta) {
       return trava;
     }
   }
-  if (criar_pastas(pasta) != 0) return trava;  // no folder, nothing to share either
+  if (privacidade::criar_pastas(pasta) != 0) return trava;  // no folder, nothing to share either
   const fs::path arquivo = pasta / "instancia.lock";
   int fd;
   do fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

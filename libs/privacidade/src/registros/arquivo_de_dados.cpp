@@ -163,26 +163,6 @@ void sincronizar_pasta(const fs::path& pasta) {
   if (d.valido()) ::fsync(d.get());
 }
 
-// Every missing folder of `pasta`, created owner-only; an existing folder is fine.
-int criar_pastas(const fs::path& pasta) {
-  if (pasta.empty()) return 0;
-  if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
-  int e = errno;
-  if (e != ENOENT) {
-    struct stat st{};
-    if (::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
-    return e;
-  }
-  fs::path acima = pasta.parent_path();
-  if (acima == pasta) return e;
-  if (int r = criar_pastas(acima)) return r;
-  if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
-  e = errno;
-  struct stat st{};
-  if (::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
-  return e;
-}
-
 std::string carimbo_utc() {
   std::time_t agora = std::time(nullptr);
   std::tm tm{};
@@ -287,6 +267,25 @@ Exame examinar(const fs::path& arquivo, const Identidade& esperada) {
 }
 
 }  // namespace
+
+int criar_pastas(const fs::path& pasta) {
+  if (pasta.empty()) return 0;
+  if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
+  int e = errno;
+  if (e != ENOENT) {
+    struct stat st{};
+    if (::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
+    return e;
+  }
+  fs::path acima = pasta.parent_path();
+  if (acima == pasta) return e;
+  if (int r = criar_pastas(acima)) return r;
+  if (::mkdir(pasta.c_str(), 0700) == 0) return 0;
+  e = errno;
+  struct stat st{};
+  if (::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
+  return e;
+}
 
 fs::path caminho_dos_dados(const fs::path& pasta) { return pasta / "dados.json"; }
 

@@ -31,6 +31,11 @@ struct Carga {
   bool copia_ilegivel = false;    // "dados.json.bak" was tried, exists, did not load
 };
 
+// Every missing folder of `pasta`, created owner-only (0700); an existing folder is
+// fine. 0 or the errno. The data folder's one maker: the saves and the start-up's
+// folder lock both create it this way.
+int criar_pastas(const std::filesystem::path& pasta);
+
 // `pasta` joined with "dados.json"; the data file's path with its extension
 // replaced by "json.tmp" and "json.bak".
 std::filesystem::path caminho_dos_dados(const std::filesystem::path& pasta);

@@ -329,10 +329,9 @@ TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
 }
 
-// A large data set is cut into runs of records written side by side; the file is
-// the same text as one writer makes, for small and large data, at every cut, with
-// empty lists between full ones.
-TEST(TextoDoArquivo, PecasFormamOMesmoTexto) {
+// The file's text is the JSON writer's indented form, for small and large data,
+// with empty lists between full ones.
+TEST(TextoDoArquivo, EOTextoIndentadoDoEscritor) {
   auto um_escritor = [](const Dados& d) {
     std::string s;
     json::Escritor e(s, json::Escritor::Forma::indentada);

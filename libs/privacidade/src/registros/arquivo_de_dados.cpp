@@ -5,20 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <charconv>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <functional>
-#include <future>
 #include <memory>
 #include <map>
 #include <mutex>
 #include <random>
-#include <system_error>
-#include <thread>
 
 #include "privacidade/registros/json.hpp"
 #include "privacidade/registros/registros_json.hpp"
@@ -326,136 +320,26 @@ Carga carregar_dados(const fs::path& pasta) {
   return carga;
 }
 
-namespace {
-
-// The records [inicio, fim) of one list as they stand inside it in the indented
-// text: each one after a line feed and its indentation, separated by commas. They
-// are written by the one writer of the JSON module, inside an object that puts them
-// at their depth, and cut out of it.
-template <class T>
-struct Trecho {
-  static constexpr std::string_view ANTES = "{\n  \"x\": [";
-  static constexpr std::string_view DEPOIS = "\n  ]\n}";
-  std::string texto;
-
-  Trecho(const T* inicio, const T* fim, std::size_t bytes_por_registro) {
-    texto.reserve(ANTES.size() + DEPOIS.size() + bytes_por_registro * static_cast<std::size_t>(fim - inicio));
-    json::Escritor e(texto, json::Escritor::Forma::indentada);
-    e.abrir_objeto().chave("x").abrir_lista();
-    for (const T* r = inicio; r != fim; ++r) json::escrever(e, *r);
-    e.fechar_lista().fechar_objeto();
-  }
-  std::string_view registros() const {
-    return std::string_view(texto).substr(ANTES.size(), texto.size() - ANTES.size() - DEPOIS.size());
-  }
-};
-
-// The indented text in pieces, to be written one after the other. A large data set
-// is cut into runs of records that are written side by side: building the text
-// costs more than writing it out.
-class TextoIndentado {
- public:
-  explicit TextoIndentado(const Dados& d) {
-    constexpr std::size_t BYTES_PESSOA = 400, BYTES_PEDIDO = 600, BYTES_MARCA = 200;
-    const std::size_t total =
-        BYTES_PESSOA * d.pessoas.size() + BYTES_PEDIDO * d.pedidos.size() + BYTES_MARCA * d.marcas.size();
-    // Below about a megabyte of text, threads cost more than they save.
-    constexpr std::size_t POR_TAREFA_NO_MINIMO = 1 << 20;
-    const std::size_t nucleos = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    const std::size_t tarefas = std::clamp<std::size_t>(total / POR_TAREFA_NO_MINIMO, 1, nucleos);
-    const std::size_t por_tarefa = total / tarefas + 1;
-
-    std::vector<std::function<void()>> trabalho;
-    preparar(d.pessoas, BYTES_PESSOA, por_tarefa, pessoas_, trabalho);
-    preparar(d.pedidos, BYTES_PEDIDO, por_tarefa, pedidos_, trabalho);
-    preparar(d.marcas, BYTES_MARCA, por_tarefa, marcas_, trabalho);
-    // Runner k takes runs k, k + tarefas, ...; the calling thread is runner 0.
-    const auto correr = [&](std::size_t k) {
-      for (std::size_t i = k; i < trabalho.size(); i += tarefas) trabalho[i]();
-    };
-    std::vector<std::future<void>> outras;
-    for (std::size_t k = 1; k < std::min(tarefas, trabalho.size()); ++k) {
-      try {
-        outras.push_back(std::async(std::launch::async, correr, k));
-      } catch (const std::system_error&) {
-        correr(k);  // no thread to be had: the save must not fail for it
-      }
-    }
-    correr(0);
-    for (auto& f : outras) f.get();
-
-    pecas_.push_back("{\n");
-    lista("  \"pessoas\": ", pessoas_);
-    pecas_.push_back(",\n");
-    lista("  \"pedidos\": ", pedidos_);
-    pecas_.push_back(",\n");
-    lista("  \"marcas\": ", marcas_);
-    pecas_.push_back("\n}");
-  }
-  TextoIndentado(const TextoIndentado&) = delete;
-  TextoIndentado& operator=(const TextoIndentado&) = delete;
-
-  const std::vector<std::string_view>& pecas() const { return pecas_; }
-  std::string junto() const {
-    std::string s;
-    std::size_t n = 0;
-    for (auto p : pecas_) n += p.size();
-    s.reserve(n);
-    for (auto p : pecas_) s += p;
-    return s;
-  }
-
- private:
-  template <class T>
-  static void preparar(const std::vector<T>& lista, std::size_t bytes, std::size_t por_tarefa,
-                       std::vector<std::optional<Trecho<T>>>& trechos, std::vector<std::function<void()>>& trabalho) {
-    const std::size_t por_trecho = std::max<std::size_t>(1, por_tarefa / bytes);
-    trechos.resize((lista.size() + por_trecho - 1) / por_trecho);
-    for (std::size_t i = 0; i < trechos.size(); ++i) {
-      const T* inicio = lista.data() + i * por_trecho;
-      const T* fim = lista.data() + std::min(lista.size(), (i + 1) * por_trecho);
-      trabalho.push_back([&t = trechos[i], inicio, fim, bytes] { t.emplace(inicio, fim, bytes); });
-    }
-  }
-
-  template <class T>
-  void lista(std::string_view chave_com_recuo, const std::vector<std::optional<Trecho<T>>>& trechos) {
-    pecas_.push_back(chave_com_recuo);
-    if (trechos.empty()) {
-      pecas_.push_back("[]");
-      return;
-    }
-    pecas_.push_back("[");
-    for (std::size_t i = 0; i < trechos.size(); ++i) {
-      if (i > 0) pecas_.push_back(",");
-      pecas_.push_back(trechos[i]->registros());
-    }
-    pecas_.push_back("\n  ]");
-  }
-
-  std::vector<std::optional<Trecho<Pessoa>>> pessoas_;
-  std::vector<std::optional<Trecho<Pedido>>> pedidos_;
-  std::vector<std::optional<Trecho<Marca>>> marcas_;
-  std::vector<std::string_view> pecas_;
-};
-
-}  // namespace
-
-std::string dados_para_json_indentado(const Dados& dados) { return TextoIndentado(dados).junto(); }
+std::string dados_para_json_indentado(const Dados& dados) {
+  std::string s;
+  s.reserve(128 + 400 * dados.pessoas.size() + 600 * dados.pedidos.size() + 200 * dados.marcas.size());
+  json::Escritor e(s, json::Escritor::Forma::indentada);
+  json::escrever(e, dados);
+  return s;
+}
 
 ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo) {
   const fs::path pasta = arquivo.parent_path();
   if (int e = criar_pastas(pasta)) return Falha{erro_do_sistema(e)};
 
   const fs::path temporario = caminho_temporario(arquivo);
-  const TextoIndentado texto(dados);
+  const std::string texto = dados_para_json_indentado(dados);
   Identidade nova;
   {
     Descritor fd(abrir(temporario, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
     if (!fd.valido()) return Falha{erro_do_sistema(errno)};
     ::fchmod(fd.get(), 0600);
-    for (std::string_view peca : texto.pecas())
-      if (int e = escrever_tudo(fd.get(), peca)) return Falha{erro_do_sistema(e)};
+    if (int e = escrever_tudo(fd.get(), texto)) return Falha{erro_do_sistema(e)};
     if (::fsync(fd.get()) != 0 && errno != EINVAL) return Falha{erro_do_sistema(errno)};
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};

@@ -137,9 +137,10 @@ int ler_tudo(int fd, const struct stat& st, std::unique_ptr<char[]>& bytes, std:
 }
 
 // One data file and the identity of the file it came from. Never blocks on a
-// named pipe or a device standing at the data file's name.
-std::optional<Dados> ler_dados_de(const fs::path& arquivo, Identidade* identidade) {
-  Descritor fd(abrir(arquivo, O_RDONLY | O_NONBLOCK));
+// named pipe or a device standing at the data file's name. `abertura` adds to the
+// flags of open (O_NOFOLLOW).
+std::optional<Dados> ler_dados_de(const fs::path& arquivo, Identidade* identidade, int abertura = 0) {
+  Descritor fd(abrir(arquivo, O_RDONLY | O_NONBLOCK | abertura));
   if (!fd.valido()) return std::nullopt;
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -245,19 +246,10 @@ int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada
   return 0;
 }
 
-enum class Exame { inteiro, ilegivel, sumiu };
-
-// Reads the file at `arquivo` (the file `esperada`) and tells whether it holds
-// whole data.
-Exame examinar(const fs::path& arquivo, const Identidade& esperada) {
-  Descritor fd(abrir(arquivo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
-  if (!fd.valido()) return errno == ENOENT ? Exame::sumiu : Exame::ilegivel;
-  struct stat st{};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || identidade_de(st) != esperada) return Exame::ilegivel;
-  std::unique_ptr<char[]> bytes;
-  std::size_t lidos = 0;
-  if (ler_tudo(fd.get(), st, bytes, lidos) != 0) return Exame::ilegivel;
-  return dados_de_json(std::string_view(bytes.get(), lidos)) ? Exame::inteiro : Exame::ilegivel;
+// Whether the file at `arquivo` is still the file `esperada` and holds whole data.
+bool dados_inteiros(const fs::path& arquivo, const Identidade& esperada) {
+  Identidade lida;
+  return ler_dados_de(arquivo, &lida, O_NOFOLLOW) && lida == esperada;
 }
 
 }  // namespace
@@ -366,11 +358,11 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
   // of file is left as it is, and the backup copy with it.
   if (::lstat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     const Identidade atual = identidade_de(st);
-    const Exame exame = registro.conhecido == atual ? Exame::inteiro : examinar(arquivo, atual);
-    if (exame == Exame::inteiro && !registro.copia_intocavel) {
+    if (registro.conhecido == atual || dados_inteiros(arquivo, atual)) {
       // A backup copy that cannot be made is no reason to refuse the save.
-      fazer_copia_de_seguranca(arquivo, atual, copia);
-    } else if (exame == Exame::ilegivel) {
+      if (!registro.copia_intocavel) fazer_copia_de_seguranca(arquivo, atual, copia);
+    } else {
+      // A file gone in the meantime leaves nothing to keep.
       if (int e = guardar_ilegivel(arquivo, atual)) {
         guardar_registro(chave, registro);
         return Falha{erro_do_sistema(e)};
@@ -396,21 +388,10 @@ ResultadoComando<std::string> ler_arquivo(const fs::path& caminho) {
   if (!fd.valido()) return Falha{erro_do_sistema(errno)};
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
-  std::string bytes;
-  bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::unique_ptr<char[]> bytes;
   std::size_t lidos = 0;
-  for (;;) {
-    if (lidos == bytes.size()) bytes.resize(2 * bytes.size());
-    const ssize_t n = ::read(fd.get(), bytes.data() + lidos, bytes.size() - lidos);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Falha{erro_do_sistema(errno)};
-    }
-    if (n == 0) break;
-    lidos += static_cast<std::size_t>(n);
-  }
-  bytes.resize(lidos);
-  return bytes;
+  if (int e = ler_tudo(fd.get(), st, bytes, lidos)) return Falha{erro_do_sistema(e)};
+  return std::string(bytes.get(), lidos);
 }
 
 namespace {

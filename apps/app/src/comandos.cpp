@@ -38,16 +38,8 @@ namespace {
 Resposta sucesso(std::string json) { return {true, std::move(json)}; }
 Resposta nulo() { return {true, "null"}; }
 Resposta erro(const ErroComando& e) { return {false, privacidade::serializar_erro(e)}; }
-Resposta texto_de_erro(std::string_view s) {
-  std::string j;
-  json::escrever_texto(j, s);
-  return {false, std::move(j)};
-}
-Resposta texto_json(std::string_view s) {
-  std::string j;
-  json::escrever_texto(j, s);
-  return {true, std::move(j)};
-}
+Resposta texto_de_erro(std::string_view s) { return {false, json::texto_em_json(s)}; }
+Resposta texto_json(std::string_view s) { return {true, json::texto_em_json(s)}; }
 
 // Every data change follows one sequence: lock, change a copy, save it, and only
 // then make it the current data. A failed change or save leaves the current data as
@@ -429,9 +421,7 @@ std::string utf8_com_substituicao(std::string_view s) {
 bool comando_conhecido(std::string_view nome) { return achar(nome) != nullptr; }
 
 std::string comando_desconhecido(std::string_view nome) {
-  std::string s;
-  json::escrever_texto(s, std::string("Command ").append(nome).append(" not found"));
-  return s;
+  return json::texto_em_json(std::string("Command ").append(nome).append(" not found"));
 }
 
 bool endereco_permitido(std::string_view url) {

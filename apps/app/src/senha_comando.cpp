@@ -30,12 +30,6 @@ struct Segredo {
   ~Segredo() { privacidade::apagar_segredo(texto); }
 };
 
-std::string como_texto_json(std::string_view s) {
-  std::string saida;
-  json::escrever_texto(saida, s);
-  return saida;
-}
-
 // Copies `senha` out of the argument text; the plain rejection text when it cannot.
 std::optional<std::string> ler_senha(const std::string& argumentos, std::string& destino) {
   auto objeto = objeto_de_argumentos(COMANDO, argumentos);
@@ -84,7 +78,7 @@ void conferir_senha(Chamada chamada, Despachante no_laco, Verificador verificar,
     auto recusa = ler_senha(c->argumentos, senha->texto);
     privacidade::apagar_segredo(c->argumentos);
     if (recusa) {
-      responder_uma_vez(*c, {false, como_texto_json(*recusa)});
+      responder_uma_vez(*c, {false, json::texto_em_json(*recusa)});
       return;
     }
     executar_e_aguardar<ResultadoComando<Vazamentos>>(

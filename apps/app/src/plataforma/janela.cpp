@@ -18,13 +18,7 @@ namespace json = privacidade::json;
 
 constexpr std::string_view ORDEM_DOS_SCRIPTS[] = {"/ponte_nativa.js", "/dialogo.js", "/arrasto.js"};
 
-std::string texto_json(std::string_view s) {
-  std::string saida;
-  json::escrever_texto(saida, s);
-  return saida;
-}
-
-Resposta erro_texto(std::string_view s) { return {false, texto_json(s)}; }
+Resposta erro_texto(std::string_view s) { return {false, json::texto_em_json(s)}; }
 
 std::string opcao_texto(const json::Valor& o, std::string_view chave) {
   const json::Valor* v = o.membro(chave);
@@ -165,7 +159,7 @@ void Janela::comando_da_janela(std::string_view comando, const std::string& argu
       return;
     }
     dialogo_impl(std::move(pedido).valor(), [responder](std::optional<std::string> caminho) {
-      responder(caminho ? Resposta{true, texto_json(*caminho)} : Resposta{true, "null"});
+      responder(caminho ? Resposta{true, json::texto_em_json(*caminho)} : Resposta{true, "null"});
     });
   } else {
     responder(erro_texto("Command " + std::string(comando) + " is not supported by this window"));

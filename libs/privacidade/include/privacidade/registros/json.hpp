@@ -134,6 +134,13 @@ std::string formatar_real(double x);
 // byte ("/", U+007F and all non-ASCII included) written as it is.
 void escrever_texto(std::string& saida, std::string_view texto);
 
+// `texto` as a JSON string on its own.
+inline std::string texto_em_json(std::string_view texto) {
+  std::string saida;
+  escrever_texto(saida, texto);
+  return saida;
+}
+
 class Escritor {
  public:
   enum class Forma { compacta, indentada };  // indentada: two spaces, line feeds

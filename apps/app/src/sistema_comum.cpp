@@ -1,19 +1,15 @@
 // What both platforms share. Built for Windows too, with MinGW (tests/windows),
-// where there is no ICU: what is shared here uses only the standard library.
+// where there is no ICU: what is shared here uses only the standard library and the
+// domain library's white-space table, which needs nothing else either.
 #include <cstdint>
 #include <cstdlib>
 
+#include "privacidade/base/espacos_unicode.hpp"
 #include "sistema.hpp"
 
 namespace sorvanta::sistema {
 
 namespace {
-
-// Unicode's White_Space property: what trimming takes away.
-bool espaco_unicode(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
 
 // The next character of well-formed UTF-8 at `i`, advancing `i`; nothing for an
 // ill-formed sequence (overlong, surrogate, above U+10FFFF, cut short).
@@ -57,13 +53,9 @@ std::optional<std::string> ambiente_real(const char* nome) {
 #endif
 
 bool idioma_informado(std::string_view valor) {
-  bool conteudo = false;
-  for (std::size_t i = 0; i < valor.size();) {
-    auto c = proximo(valor, i);
-    if (!c) return false;
-    if (!espaco_unicode(*c)) conteudo = true;
-  }
-  return conteudo;
+  for (std::size_t i = 0; i < valor.size();)
+    if (!proximo(valor, i)) return false;
+  return !privacidade::espacos_unicode::aparar(valor).empty();
 }
 
 }  // namespace sorvanta::sistema

@@ -1,4 +1,4 @@
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 
 namespace privacidade::espacos_unicode {
 

@@ -7,7 +7,7 @@
 #include <shared_mutex>
 #include <span>
 
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/idioma/fluent.hpp"
 

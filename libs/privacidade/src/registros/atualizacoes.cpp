@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 #include "privacidade/regras/prazos.hpp"
 
 namespace privacidade {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 #include "privacidade/regras/leis.hpp"
 #include "privacidade/regras/prazos.hpp"
 

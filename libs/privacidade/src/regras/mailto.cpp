@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 #include "privacidade/catalogo/busca.hpp"
 #include "privacidade/regras/cartas.hpp"
 

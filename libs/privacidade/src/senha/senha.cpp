@@ -14,7 +14,7 @@
 #include "privacidade/configuracao.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/idioma/idioma.hpp"
-#include "base/espacos_unicode.hpp"
+#include "privacidade/base/espacos_unicode.hpp"
 
 namespace privacidade {
 

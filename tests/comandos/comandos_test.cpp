@@ -670,6 +670,43 @@ TEST_F(Comandos, CopiasAceitasComoEstao) {
             R"x({"erro":"disco","mensagem":"Is a directory (os error 21)"})x");
 }
 
+// What is not a copy is refused at once and changes nothing: a file that cannot be
+// read to its end (a named pipe would hold the window forever), and an object with
+// none of the three lists (another program's settings), which would empty all data.
+TEST_F(Comandos, ImportarRecusaOQueNaoECopia) {
+  nova_pessoa("Ana");
+  const std::string painel_antes = ok("painel");
+  const std::string arquivo_antes = ler_arquivo(arquivo());
+  const fs::path fila = raiz_ / "fila";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  fs::create_symlink(fila, raiz_ / "ligacao-para-fila.json");
+  fs::create_directory(raiz_ / "pasta.json");
+  gravar(raiz_ / "alheio.json", R"({"hello": 1})");
+  gravar(raiz_ / "config.json", "{\n  \"tema\": \"escuro\",\n  \"abas\": [1, {\"x\": null}]\n}\n");
+  const std::string nao_e_copia = R"({"erro":"disco","mensagem":"o arquivo não é uma cópia do Sorvanta ()";
+  const std::pair<fs::path, std::string> casos[] = {
+      {fila, nao_e_copia + "not a regular file)\"}"},
+      {raiz_ / "ligacao-para-fila.json", nao_e_copia + "not a regular file)\"}"},
+      {"/dev/zero", nao_e_copia + "not a regular file)\"}"},
+      {raiz_ / "pasta.json", R"x({"erro":"disco","mensagem":"Is a directory (os error 21)"})x"},
+      {raiz_ / "alheio.json", nao_e_copia + "missing field `pessoas` at line 1 column 12)\"}"},
+      {raiz_ / "config.json", nao_e_copia + "missing field `pessoas` at line 4 column 1)\"}"},
+  };
+  for (const auto& [origem, resposta] : casos) {
+    SCOPED_TRACE(origem);
+    EXPECT_EQ(falha("importar", R"({"origem":)" + js(origem.string()) + "}"), resposta);
+    EXPECT_EQ(ok("painel"), painel_antes);
+    EXPECT_EQ(ler_arquivo(arquivo()), arquivo_antes);
+  }
+
+  // One of the lists beside foreign keys is a copy, also when empty; a copy reached
+  // through a link is read where the link points.
+  gravar(raiz_ / "copia.json", R"({"hello": 1, "marcas": []})");
+  fs::create_symlink(raiz_ / "copia.json", raiz_ / "ligacao.json");
+  EXPECT_EQ(ok("importar", R"({"origem":)" + js((raiz_ / "ligacao.json").string()) + "}"), "null");
+  EXPECT_EQ(ok("painel"), R"({"dados":{"pessoas":[],"pedidos":[],"marcas":[]},"avisos":[]})");
+}
+
 TEST_F(Comandos, CobrancaUsaOsDadosDoPedido) {
   const std::string pessoa = R"({"id":"p1","nome":" Ana  Lima ","pais":"br"})";
   const std::string base = R"("lei":"lgpd","pais":"br","tipo":"exclusao","idioma":"pt","criado":20000,)"

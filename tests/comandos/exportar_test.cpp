@@ -129,42 +129,59 @@ TEST_F(Exportar, CopiaSubstituidaGuardaPermissoesEGrupo) {
   sem_sobras();
 }
 
-// A copy the user may not write is refused as opening it would be, though its
-// folder would take a new file. Run as another account when the tests run as root,
-// whom permission bits do not stop.
-TEST_F(Exportar, CopiaSomenteLeituraERecusada) {
+// An earlier copy is never rewritten in place, where a full disk would leave it half
+// written: a copy the user may not write is refused as opening it would be, though
+// its folder would take a new file, and so is a writable copy in a folder that
+// takes no new file. Run as another account when the tests run as root, whom
+// permission bits do not stop.
+TEST_F(Exportar, CopiaQueNaoPodeSerSubstituidaERecusada) {
+  struct Caso {
+    const char* nome;
+    unsigned modo_da_copia;
+    unsigned modo_da_pasta;
+  };
+  const Caso casos[] = {
+      {"copia somente leitura", 0444, 0755},
+      {"pasta que nao aceita arquivos novos", 0666, 0555},
+  };
   const fs::path pasta = raiz_ / "copias";
   const fs::path destino = pasta / "protegida.json";
-  gravar(destino, "copia antiga");
-  ::chmod(destino.c_str(), 0444);
   const bool raiz = ::geteuid() == 0;
   constexpr uid_t NINGUEM = 65534;
-  if (raiz) {
-    ASSERT_EQ(::chown(raiz_.c_str(), NINGUEM, NINGUEM), 0);
-    ASSERT_EQ(::chown(pasta.c_str(), NINGUEM, NINGUEM), 0);
-    ASSERT_EQ(::chown(destino.c_str(), NINGUEM, NINGUEM), 0);
-  }
-  int canal[2];
-  ASSERT_EQ(::pipe(canal), 0);
-  const pid_t filho = ::fork();
-  ASSERT_GE(filho, 0);
-  if (filho == 0) {
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ::chmod(pasta.c_str(), 0755);
+    gravar(destino, "copia antiga");
+    ::chmod(destino.c_str(), c.modo_da_copia);
+    ::chmod(pasta.c_str(), c.modo_da_pasta);
+    if (raiz) {
+      ASSERT_EQ(::chown(raiz_.c_str(), NINGUEM, NINGUEM), 0);
+      ASSERT_EQ(::chown(pasta.c_str(), NINGUEM, NINGUEM), 0);
+      ASSERT_EQ(::chown(destino.c_str(), NINGUEM, NINGUEM), 0);
+    }
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      ::close(canal[0]);
+      if (raiz && (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0)) ::_exit(2);
+      const std::string json = exportar(destino).json;
+      (void)!::write(canal[1], json.data(), json.size());
+      ::_exit(0);
+    }
+    ::close(canal[1]);
+    std::string resposta;
+    char buf[256];
+    for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) resposta.append(buf, static_cast<std::size_t>(n));
     ::close(canal[0]);
-    if (raiz && (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0)) ::_exit(2);
-    const std::string json = exportar(destino).json;
-    (void)!::write(canal[1], json.data(), json.size());
-    ::_exit(0);
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(resposta, R"x({"erro":"disco","mensagem":"Permission denied (os error 13)"})x");
+    EXPECT_EQ(ler(destino), "copia antiga");
+    EXPECT_EQ(modo(destino), c.modo_da_copia);
+    ::chmod(pasta.c_str(), 0755);
+    sem_sobras();
   }
-  ::close(canal[1]);
-  std::string resposta;
-  char buf[256];
-  for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) resposta.append(buf, static_cast<std::size_t>(n));
-  ::close(canal[0]);
-  int status = 0;
-  ::waitpid(filho, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(resposta, R"x({"erro":"disco","mensagem":"Permission denied (os error 13)"})x");
-  EXPECT_EQ(ler(destino), "copia antiga");
-  EXPECT_EQ(modo(destino), 0444u);
-  sem_sobras();
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -188,6 +189,36 @@ TEST_F(ArquivoDeDados, AmbosIlegiveisSaoGuardados) {
   EXPECT_EQ(ler(pasta_ / g[1]), "estragado 1");
 }
 
+// An unreadable backup copy that cannot be set aside now (every name it could be
+// kept under is taken) is left as it is, and set aside by the next save that can.
+TEST_F(ArquivoDeDados, CopiaIlegivelGuardadaNoSalvamentoSeguinte) {
+  gravar(copia(), "estragado");
+  ASSERT_EQ(carregar_dados(pasta_).origem, OrigemDosDados::vazio);
+
+  // Names are made of the time to the second; take them for the next few seconds.
+  std::vector<fs::path> ocupados;
+  const std::time_t agora = std::time(nullptr);
+  for (std::time_t t = agora; t < agora + 3; ++t) {
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char carimbo[32];
+    std::strftime(carimbo, sizeof carimbo, "%Y%m%dT%H%M%SZ", &tm);
+    const std::string base = copia().string() + ".ilegivel-" + carimbo;
+    for (int n = 1; n < 1000; ++n) ocupados.push_back(n == 1 ? base : base + "-" + std::to_string(n));
+  }
+  for (const auto& p : ocupados) fs::create_directory(p);
+
+  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  EXPECT_EQ(ler(copia()), "estragado");
+
+  for (const auto& p : ocupados) fs::remove(p);
+  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Dois")));
+  ASSERT_EQ(guardados().size(), 1u);
+  EXPECT_EQ(ler(pasta_ / guardados()[0]), "estragado");
+}
+
 TEST_F(ArquivoDeDados, RenomeacaoFalhaMantemOAnterior) {
   ASSERT_TRUE(salvar_dados(com("Velho"), arquivo()));
   fs::rename(arquivo(), pasta_ / "guardado");
@@ -245,19 +276,44 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     std::string erro;          // of the save; "" when it succeeds
     std::string copia_depois;  // the backup copy after the save
     std::function<void()> conferir;
+    bool ligacao_fica = false;  // the data file's name stays a link
   };
   const fs::path fora = raiz_ / "fora.json";
   const fs::path vitima = raiz_ / "vitima.txt";
+  const fs::path fila = raiz_ / "fila";
   const Caso casos[] = {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
       {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa, [] {}},
+      // A synced folder's file: saved where the link points, backed up beside it,
+      // and the link stays; the data folder's own backup copy is not touched.
       {"ligacao para dados de fora",
        [&] {
          gravar(fora, outro);
-         fs::create_symlink(fora, arquivo());
+         ::chmod(fora.c_str(), 0644);
+         fs::create_symlink("../../fora.json", arquivo());
        },
-       [] {}, com("Outro"), "", boa, [&] { EXPECT_EQ(ler(fora), outro); }},
+       [] {}, com("Outro"), "", boa,
+       [&] {
+         EXPECT_EQ(fs::read_symlink(arquivo()), "../../fora.json");
+         EXPECT_EQ(ler(fora), dados_para_json_indentado(com("Novo")));
+         EXPECT_EQ(ler(raiz_ / "fora.json.bak"), outro);
+         EXPECT_EQ(modo(fora), 0600u);
+         EXPECT_EQ(modo(raiz_ / "fora.json.bak"), 0600u);
+         EXPECT_FALSE(fs::exists(raiz_ / "fora.json.tmp"));
+         EXPECT_FALSE(fs::exists(temporario()));
+       },
+       true},
+      {"ligacao para uma fila nomeada",
+       [&] {
+         ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+         fs::create_symlink(fila, arquivo());
+       },
+       [] {}, com("Copia"), "", boa,
+       [&] {
+         EXPECT_TRUE(fs::is_fifo(fila));
+         EXPECT_TRUE(guardados().empty());
+       }},
       {"ligacao quebrada", [&] { fs::create_symlink(raiz_ / "nada", arquivo()); }, [] {}, com("Copia"), "", boa,
        [&] { EXPECT_TRUE(guardados().empty()); }},
       {"ilegivel desde o inicio", [&] { gravar(arquivo(), "{\"pessoas\": [{"); }, [] {}, com("Copia"), "", boa,
@@ -282,10 +338,32 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          gravar(vitima, "intocada");
          fs::create_symlink(vitima, temporario());
        },
-       com("Velho"), "Too many levels of symbolic links (os error 40)", boa,
+       com("Velho"), "", velho,
        [&] {
          EXPECT_EQ(ler(vitima), "intocada");
-         EXPECT_EQ(ler(arquivo()), velho);
+         EXPECT_FALSE(fs::exists(fs::symlink_status(temporario())));
+       }},
+      // Another name of the data file itself, left by a restore or another program:
+      // writing into it would empty the data file, and the backup copy would become
+      // a third name of the same file.
+      {"temporario que e outro nome dos dados", [&] { gravar(arquivo(), velho); },
+       [&] { fs::create_hard_link(arquivo(), temporario()); }, com("Velho"), "", velho,
+       [&] {
+         EXPECT_FALSE(fs::exists(temporario()));
+         EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
+         EXPECT_EQ(fs::hard_link_count(arquivo()), 1u);
+         EXPECT_EQ(fs::hard_link_count(copia()), 1u);
+       }},
+      {"restaurado legivel por todos",
+       [&] {
+         gravar(arquivo(), velho);
+         ::chmod(arquivo().c_str(), 0644);
+         ::chmod(copia().c_str(), 0644);
+       },
+       [] {}, com("Velho"), "", velho,
+       [&] {
+         EXPECT_EQ(modo(arquivo()), 0600u);
+         EXPECT_EQ(modo(copia()), 0600u);
        }},
       {"sobra de uma copia interrompida", [&] { gravar(arquivo(), velho); },
        [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho,
@@ -302,7 +380,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     auto r = salvar_dados(com("Novo"), arquivo());
     if (c.erro.empty()) {
       ASSERT_TRUE(r);
-      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(arquivo())));
+      EXPECT_EQ(fs::is_symlink(arquivo()), c.ligacao_fica);
+      EXPECT_TRUE(fs::is_regular_file(arquivo()));
       EXPECT_EQ(carregar_dados(pasta_).dados, com("Novo"));
     } else {
       ASSERT_FALSE(r);

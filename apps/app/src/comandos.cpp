@@ -2,8 +2,10 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "argumentos.hpp"
 #include "privacidade/registros/arquivo_de_dados.hpp"
@@ -41,28 +43,39 @@ Resposta erro(const ErroComando& e) { return {false, privacidade::serializar_err
 Resposta texto_de_erro(std::string_view s) { return {false, json::texto_em_json(s)}; }
 Resposta texto_json(std::string_view s) { return {true, json::texto_em_json(s)}; }
 
-// Every data change follows one sequence: lock, change a copy, save it, and only
-// then make it the current data. A failed change or save leaves the current data as
-// it was, so memory and file never disagree.
-template <class T, class Mudanca>
-ResultadoComando<T> mudar_e_salvar(Estado& estado, Mudanca&& mudanca) {
-  auto acesso = estado.travar();
-  if (!acesso) return Falha{std::move(acesso).erro()};
-  Dados dados = copiar_registros(acesso->dados());
-  ResultadoComando<T> r = mudanca(dados);
-  if (!r) return r;
-  auto salvo = privacidade::salvar_dados(dados, estado.arquivo_de_dados());
-  if (!salvo) return Falha{std::move(salvo).erro()};
-  acesso->trocar(std::move(dados));
-  return r;
+template <class T>
+Resposta em_json(const T& valor, void (*escrever)(std::string&, const T&)) {
+  std::string s;
+  escrever(s, valor);
+  return sucesso(std::move(s));
 }
 
 template <class T>
 Resposta como_resposta(const ResultadoComando<T>& r, void (*escrever)(std::string&, const T&)) {
+  return r ? em_json(r.valor(), escrever) : erro(r.erro());
+}
+
+Resposta nulo_de(const Nada&) { return nulo(); }
+
+// Every data change follows one sequence: lock, change a copy, build all that the
+// change leaves behind (the next version with its JSON, and the reply), save, and
+// only then make that version current. Whatever can fail happens before the save
+// renames its file, and what follows the rename cannot fail: the reply is a success
+// exactly when the file holds the change, and a failed change or save leaves the
+// current data as it was.
+template <class Mudanca, class Responder>
+Resposta mudar_e_salvar(Estado& estado, Mudanca&& mudanca, Responder&& responder) {
+  auto acesso = estado.travar();
+  if (!acesso) return erro(acesso.erro());
+  Dados dados = copiar_registros(acesso->dados());
+  auto r = mudanca(dados);
   if (!r) return erro(r.erro());
-  std::string s;
-  escrever(s, r.valor());
-  return sucesso(std::move(s));
+  Resposta resposta = responder(r.valor());
+  auto proxima = acesso->proxima(std::move(dados));
+  auto salvo = privacidade::salvar_dados(proxima->dados, estado.arquivo_de_dados());
+  if (!salvo) return erro(salvo.erro());
+  acesso->trocar(std::move(proxima));
+  return resposta;
 }
 
 Resposta sem_valor(const ResultadoComando<Nada>& r) { return r ? nulo() : erro(r.erro()); }
@@ -258,17 +271,44 @@ Resposta exportar(Estado& estado, const std::string& destino) {
                                                    privacidade::dados_para_json_indentado(acesso->dados())));
 }
 
+// Why the text read as `dados` is no copy: an object whose members are all
+// foreign (another program's settings file) reads as empty data, and importing it
+// would empty everything. Worded as the reader words a missing field, at the end of
+// the object. The empty object and the array form are copies.
+std::optional<std::string> sem_listas(std::string_view texto, const Dados& dados) {
+  if (!dados.pessoas.empty() || !dados.pedidos.empty() || !dados.marcas.empty()) return std::nullopt;
+  auto valor = json::ler_valor(texto);
+  if (!valor) return std::move(valor).erro();
+  const json::Objeto* objeto = valor.valor().como_objeto();
+  if (!objeto || objeto->empty()) return std::nullopt;
+  for (std::string_view lista : {"pessoas", "pedidos", "marcas"})
+    if (valor.valor().membro(lista)) return std::nullopt;
+  const std::size_t fim = texto.find_last_not_of(" \t\n\r") + 1;
+  const std::size_t inicio_da_linha = texto.rfind('\n', fim - 1) + 1;  // 0 on the first line
+  const auto linha = 1 + std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(fim), '\n');
+  return "missing field `pessoas` at line " + std::to_string(linha) + " column " + std::to_string(fim - inicio_da_linha);
+}
+
 Resposta importar(Estado& estado, const std::string& origem) {
   auto bytes = privacidade::ler_arquivo(fs::path(origem));
   if (!bytes) return erro(bytes.erro());
-  auto lidos = privacidade::dados_de_json(std::string_view(bytes.valor()));
-  if (!lidos)
-    return erro(ErroComando::disco(privacidade::traduzir_com("erro-copia-invalida", {{"mensagem", lidos.erro()}})));
-  auto r = mudar_e_salvar<Nada>(estado, [&](Dados& dados) -> ResultadoComando<Nada> {
-    dados = std::move(lidos).valor();
-    return Nada{};
-  });
-  return sem_valor(r);
+  auto nao_e_copia = [](std::string mensagem) {
+    return erro(ErroComando::disco(privacidade::traduzir_com("erro-copia-invalida", {{"mensagem", mensagem}})));
+  };
+  // A named pipe, a device or a socket holds no copy, and reading one could wait
+  // or run forever.
+  if (!bytes.valor()) return nao_e_copia("not a regular file");
+  const std::string_view texto = *bytes.valor();
+  auto lidos = privacidade::dados_de_json(texto);
+  if (!lidos) return nao_e_copia(lidos.erro());
+  if (auto motivo = sem_listas(texto, lidos.valor())) return nao_e_copia(std::move(*motivo));
+  return mudar_e_salvar(
+      estado,
+      [&](Dados& dados) -> ResultadoComando<Nada> {
+        dados = std::move(lidos).valor();
+        return Nada{};
+      },
+      nulo_de);
 }
 
 // ---------------------------------------------------------------------------
@@ -292,35 +332,41 @@ Resposta cmd_sites(Estado& e, const Argumentos& a, const Chamada&) {
 }
 Resposta cmd_salvar_pessoa(Estado& e, const Argumentos& a, const Chamada&) {
   LER(pessoa, a.registro<privacidade::Pessoa>("pessoa", [](const json::Valor& v) { return privacidade::pessoa_de_json(v); }));
-  auto r = mudar_e_salvar<privacidade::Pessoa>(
-      e, [&](Dados& d) { return privacidade::registrar_pessoa(d, std::move(pessoa)); });
-  return como_resposta<privacidade::Pessoa>(r, privacidade::pessoa_para_json);
+  return mudar_e_salvar(
+      e, [&](Dados& d) { return privacidade::registrar_pessoa(d, std::move(pessoa)); },
+      [](const privacidade::Pessoa& p) { return em_json(p, privacidade::pessoa_para_json); });
 }
 Resposta cmd_apagar_pessoa(Estado& e, const Argumentos& a, const Chamada&) {
   LER(id, a.texto("id"));
-  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) -> ResultadoComando<Nada> {
-    std::erase_if(d.pessoas, [&](const auto& p) { return p.id == id; });
-    std::erase_if(d.pedidos, [&](const auto& p) { return p.pessoa == id; });
-    std::erase_if(d.marcas, [&](const auto& m) { return m.pessoa == id; });
-    return Nada{};
-  }));
+  return mudar_e_salvar(
+      e,
+      [&](Dados& d) -> ResultadoComando<Nada> {
+        std::erase_if(d.pessoas, [&](const auto& p) { return p.id == id; });
+        std::erase_if(d.pedidos, [&](const auto& p) { return p.pessoa == id; });
+        std::erase_if(d.marcas, [&](const auto& m) { return m.pessoa == id; });
+        return Nada{};
+      },
+      nulo_de);
 }
 Resposta cmd_marcar(Estado& e, const Argumentos& a, const Chamada&) {
   LER(marca, a.registro<privacidade::Marca>("marca", [](const json::Valor& v) { return privacidade::marca_de_json(v); }));
-  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) { return privacidade::registrar_marca(d, std::move(marca)); }));
+  return mudar_e_salvar(e, [&](Dados& d) { return privacidade::registrar_marca(d, std::move(marca)); }, nulo_de);
 }
 Resposta cmd_salvar_pedido(Estado& e, const Argumentos& a, const Chamada&) {
   LER(pedido, a.registro<privacidade::Pedido>("pedido", [](const json::Valor& v) { return privacidade::pedido_de_json(v); }));
-  auto r = mudar_e_salvar<privacidade::Pedido>(
-      e, [&](Dados& d) { return privacidade::registrar_pedido(d, std::move(pedido)); });
-  return como_resposta<privacidade::Pedido>(r, privacidade::pedido_para_json);
+  return mudar_e_salvar(
+      e, [&](Dados& d) { return privacidade::registrar_pedido(d, std::move(pedido)); },
+      [](const privacidade::Pedido& p) { return em_json(p, privacidade::pedido_para_json); });
 }
 Resposta cmd_apagar_pedido(Estado& e, const Argumentos& a, const Chamada&) {
   LER(id, a.texto("id"));
-  return sem_valor(mudar_e_salvar<Nada>(e, [&](Dados& d) -> ResultadoComando<Nada> {
-    std::erase_if(d.pedidos, [&](const auto& p) { return p.id == id; });
-    return Nada{};
-  }));
+  return mudar_e_salvar(
+      e,
+      [&](Dados& d) -> ResultadoComando<Nada> {
+        std::erase_if(d.pedidos, [&](const auto& p) { return p.id == id; });
+        return Nada{};
+      },
+      nulo_de);
 }
 Resposta cmd_carta(Estado&, const Argumentos& a, const Chamada&) {
   LER(p, a.registro<privacidade::PedidoDeCarta>("p", [](const json::Valor& v) { return privacidade::pedido_de_carta_de_json(v); }));

@@ -77,12 +77,17 @@ class Estado::Acesso {
   const privacidade::Dados& dados() const { return estado_->atual_->dados; }
   // The current version, still whole after the lock is released and data changes.
   std::shared_ptr<const Instantaneo> instantaneo() const { return estado_->atual_; }
-  // Makes `novos` the current data.
-  void trocar(privacidade::Dados novos) {
+  // The version that `novos` would be, built in full but not yet current: all that
+  // can fail in a change happens before its save, so that after the save the
+  // change can no longer fail.
+  std::shared_ptr<const Instantaneo> proxima(privacidade::Dados novos) const {
     // A change alters a record or a few: the last version's size is a close guess.
     const std::size_t previsto = estado_->atual_->json.size() + estado_->atual_->json.size() / 16 + 4096;
-    estado_->atual_ = std::make_shared<const Instantaneo>(std::move(novos), previsto);
+    return std::make_shared<const Instantaneo>(std::move(novos), previsto);
   }
+  // Makes `versao` the current data.
+  void trocar(std::shared_ptr<const Instantaneo> versao) noexcept { estado_->atual_ = std::move(versao); }
+  void trocar(privacidade::Dados novos) { trocar(proxima(std::move(novos))); }
 
  private:
   friend class Estado;

@@ -43,8 +43,7 @@ struct Registro {
   // The data file as this process loaded it or last wrote it: only that file
   // becomes the backup copy without being read again.
   std::optional<Identidade> conhecido;
-  bool copia_ilegivel = false;   // the backup copy did not load at start-up and is not yet kept aside
-  bool copia_intocavel = false;  // it could not be kept: never replace it in this run
+  bool copia_ilegivel = false;  // the backup copy did not load at start-up and is not yet kept aside
 };
 
 std::mutex mutex_dos_registros;
@@ -54,12 +53,6 @@ std::string chave_de(const fs::path& arquivo) {
   std::error_code ec;
   fs::path absoluto = fs::absolute(arquivo, ec);
   return (ec ? arquivo : absoluto).lexically_normal().string();
-}
-
-Registro registro_de(const std::string& chave) {
-  std::lock_guard trava(mutex_dos_registros);
-  auto it = registros.find(chave);
-  return it == registros.end() ? Registro{} : it->second;
 }
 
 void guardar_registro(const std::string& chave, const Registro& r) {
@@ -153,10 +146,35 @@ std::optional<Dados> ler_dados_de(const fs::path& arquivo, Identidade* identidad
   return std::move(r).valor();
 }
 
+// The folder a file's name stands in, for open: "." for a bare name.
+fs::path pasta_de(const fs::path& arquivo) {
+  fs::path pasta = arquivo.parent_path();
+  return pasta.empty() ? fs::path(".") : pasta;
+}
+
 void sincronizar_pasta(const fs::path& pasta) {
-  Descritor d(abrir(pasta.empty() ? "." : pasta, O_RDONLY | O_DIRECTORY));
+  Descritor d(abrir(pasta, O_RDONLY | O_DIRECTORY));
   if (d.valido()) ::fsync(d.get());
 }
+
+// Creates `caminho`, which must not exist yet (EEXIST when it does, also as a
+// link), owner-only; `ajustar` may change the open file before anything is written
+// to it. Then writes `bytes` and flushes them to disk; `escrito` receives the new
+// file's metadata. 0 or the errno; on failure the new file is removed again.
+template <class Ajuste>
+int gravar_novo(const fs::path& caminho, std::string_view bytes, Ajuste&& ajustar, struct stat* escrito = nullptr) {
+  Descritor fd(abrir(caminho, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+  if (!fd.valido()) return errno;
+  int e = ajustar(fd.get());
+  if (!e) e = escrever_tudo(fd.get(), bytes);
+  if (!e && ::fsync(fd.get()) != 0 && errno != EINVAL) e = errno;
+  if (!e && escrito && ::fstat(fd.get(), escrito) != 0) e = errno;
+  if (!e) e = fd.fechar();
+  if (e) ::unlink(caminho.c_str());
+  return e;
+}
+
+int sem_ajuste(int) { return 0; }
 
 std::string carimbo_utc() {
   std::time_t agora = std::time(nullptr);
@@ -229,8 +247,11 @@ int guardar_ilegivel(const fs::path& arquivo, const Identidade& esperada) {
 
 // Makes the data file `arquivo` (the file `esperada`) the backup copy: under a
 // fresh temporary name beside the backup, then renamed over it, so the backup copy
-// is at every moment either the previous one or the new one, whole. 0 or the errno;
-// on failure the backup copy is untouched.
+// is at every moment either the previous one or the new one, whole. It is
+// owner-only whatever bits the data file had (a restored file may be readable by
+// all). The folder is flushed before the data file is replaced, so that after a
+// power loss the backup copy never holds a later text than the data file. 0 or the
+// errno; on failure the backup copy is untouched.
 int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada, const fs::path& copia) {
   fs::path novo = copia;
   novo += ".tmp";
@@ -238,12 +259,41 @@ int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada
   // data file that has since been kept, or a partial copy.
   ::unlink(novo.c_str());
   if (int e = dar_outro_nome(arquivo, esperada, novo)) return e;
-  if (::rename(novo.c_str(), copia.c_str()) != 0) {
-    const int e = errno;
+  // A hard link shares the bits with the data file, which the rename replaces next.
+  int e = ::chmod(novo.c_str(), 0600) == 0 ? 0 : errno;
+  if (!e && ::rename(novo.c_str(), copia.c_str()) != 0) e = errno;
+  if (e) {
     ::unlink(novo.c_str());
     return e;
   }
+  sincronizar_pasta(pasta_de(copia));
   return 0;
+}
+
+// The file a path names once the links at its end are followed: a link names its
+// target, relative to the link's own folder. The target need not exist.
+ResultadoComando<fs::path> seguir_ligacoes(fs::path caminho) {
+  for (int saltos = 0;; ++saltos) {
+    struct stat st{};
+    if (::lstat(caminho.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return caminho;
+    if (saltos == 40) return Falha{erro_do_sistema(ELOOP)};
+    std::error_code ec;
+    fs::path alvo = fs::read_symlink(caminho, ec);
+    if (ec) return Falha{erro_do_sistema(ec.value())};
+    caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
+  }
+}
+
+// Where the data file named `arquivo` really is. A link to a regular file (the
+// user's own file in a synced or managed folder) is read and saved at its target,
+// with the temporary file and the backup copy beside the target, and stays a link.
+// Any other link (to nothing, to a folder, a named pipe or a device) is no data
+// file: the name itself is, and a save puts a file in the link's place.
+fs::path arquivo_real(const fs::path& arquivo) {
+  auto alvo = seguir_ligacoes(arquivo);
+  struct stat st{};
+  if (alvo && ::lstat(alvo.valor().c_str(), &st) == 0 && S_ISREG(st.st_mode)) return std::move(alvo).valor();
+  return arquivo;
 }
 
 // Whether the file at `arquivo` is still the file `esperada` and holds whole data.
@@ -290,7 +340,8 @@ std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_de(ar
 Carga carregar_dados(const fs::path& pasta) {
   Carga carga;
   Registro registro;
-  const fs::path arquivo = caminho_dos_dados(pasta);
+  const fs::path nome = caminho_dos_dados(pasta);
+  const fs::path arquivo = arquivo_real(nome);
   Identidade identidade;
   if (auto d = ler_dados_de(arquivo, &identidade)) {
     carga.dados = std::move(*d);
@@ -308,7 +359,7 @@ Carga carregar_dados(const fs::path& pasta) {
       registro.copia_ilegivel = carga.copia_ilegivel;
     }
   }
-  guardar_registro(chave_de(arquivo), registro);
+  guardar_registro(chave_de(nome), registro);
   return carga;
 }
 
@@ -320,36 +371,38 @@ std::string dados_para_json_indentado(const Dados& dados) {
   return s;
 }
 
-ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo) {
-  const fs::path pasta = arquivo.parent_path();
-  if (int e = criar_pastas(pasta)) return Falha{erro_do_sistema(e)};
-
-  const fs::path temporario = caminho_temporario(arquivo);
+ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& nome) {
+  if (int e = criar_pastas(nome.parent_path())) return Falha{erro_do_sistema(e)};
   const std::string texto = dados_para_json_indentado(dados);
-  Identidade nova;
-  {
-    Descritor fd(abrir(temporario, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
-    if (!fd.valido()) return Falha{erro_do_sistema(errno)};
-    ::fchmod(fd.get(), 0600);
-    if (int e = escrever_tudo(fd.get(), texto)) return Falha{erro_do_sistema(e)};
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) return Falha{erro_do_sistema(errno)};
-    struct stat st{};
-    if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
-    nova = identidade_de(st);
-    if (int e = fd.fechar()) return Falha{erro_do_sistema(e)};
-  }
 
-  // The saves of one data file run under the caller's data lock; the table's own
-  // lock only keeps the table consistent.
-  const std::string chave = chave_de(arquivo);
-  Registro registro = registro_de(chave);
-
+  const fs::path arquivo = arquivo_real(nome);
+  const fs::path pasta = pasta_de(arquivo);
+  const fs::path temporario = caminho_temporario(arquivo);
   const fs::path copia = caminho_da_copia(arquivo);
+
+  // Whatever stands at the temporary name was left by another save or another
+  // program and holds nothing to keep. Writing into it could rewrite another file:
+  // a hard link left there is the data file itself.
+  ::unlink(temporario.c_str());
+  struct stat escrito{};
+  if (int e = gravar_novo(temporario, texto, sem_ajuste, &escrito)) return Falha{erro_do_sistema(e)};
+  const Identidade nova = identidade_de(escrito);
+
+  // The saves of one data file run under the caller's data lock; this lock keeps
+  // the table whole. Its entry exists before the rename, so that nothing after the
+  // rename can fail.
+  std::unique_lock trava(mutex_dos_registros);
+  Registro& registro = registros[chave_de(nome)];
+
   struct stat st{};
+  bool copia_livre = true;
   if (registro.copia_ilegivel) {
+    // An unreadable backup copy is set aside before a save replaces it; one that
+    // cannot be set aside now stays, and the next save tries again.
     if (::lstat(copia.c_str(), &st) == 0 && S_ISREG(st.st_mode) && guardar_ilegivel(copia, identidade_de(st)) != 0)
-      registro.copia_intocavel = true;
-    registro.copia_ilegivel = false;
+      copia_livre = false;
+    else
+      registro.copia_ilegivel = false;
   }
 
   // Only a regular file that is known data becomes the backup copy: the file this
@@ -360,57 +413,34 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& arquivo)
     const Identidade atual = identidade_de(st);
     if (registro.conhecido == atual || dados_inteiros(arquivo, atual)) {
       // A backup copy that cannot be made is no reason to refuse the save.
-      if (!registro.copia_intocavel) fazer_copia_de_seguranca(arquivo, atual, copia);
-    } else {
-      // A file gone in the meantime leaves nothing to keep.
-      if (int e = guardar_ilegivel(arquivo, atual)) {
-        guardar_registro(chave, registro);
-        return Falha{erro_do_sistema(e)};
-      }
+      if (copia_livre) fazer_copia_de_seguranca(arquivo, atual, copia);
+    } else if (int e = guardar_ilegivel(arquivo, atual)) {
+      return Falha{erro_do_sistema(e)};
     }
   }
 
-  if (::rename(temporario.c_str(), arquivo.c_str()) != 0) {
-    const int e = errno;
-    guardar_registro(chave, registro);
-    return Falha{erro_do_sistema(e)};
-  }
+  if (::rename(temporario.c_str(), arquivo.c_str()) != 0) return Falha{erro_do_sistema(errno)};
   registro.conhecido = nova;
-  guardar_registro(chave, registro);
+  trava.unlock();
   // The new text is in place; a folder that cannot be flushed changes nothing the
   // caller could undo.
   sincronizar_pasta(pasta);
   return Nada{};
 }
 
-ResultadoComando<std::string> ler_arquivo(const fs::path& caminho) {
-  Descritor fd(abrir(caminho, O_RDONLY));
+ResultadoComando<std::optional<std::string>> ler_arquivo(const fs::path& caminho) {
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
+  Descritor fd(abrir(caminho, O_RDONLY | O_NONBLOCK));
   if (!fd.valido()) return Falha{erro_do_sistema(errno)};
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0) return Falha{erro_do_sistema(errno)};
+  if (S_ISDIR(st.st_mode)) return Falha{erro_do_sistema(EISDIR)};
+  if (!S_ISREG(st.st_mode)) return std::optional<std::string>();
   std::unique_ptr<char[]> bytes;
   std::size_t lidos = 0;
   if (int e = ler_tudo(fd.get(), st, bytes, lidos)) return Falha{erro_do_sistema(e)};
-  return std::string(bytes.get(), lidos);
+  return std::optional<std::string>(std::in_place, bytes.get(), lidos);
 }
-
-namespace {
-
-// The file a path names once the links at its end are followed: a link names its
-// target, relative to the link's own folder. The target need not exist.
-ResultadoComando<fs::path> seguir_ligacoes(fs::path caminho) {
-  for (int saltos = 0;; ++saltos) {
-    struct stat st{};
-    if (::lstat(caminho.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return caminho;
-    if (saltos == 40) return Falha{erro_do_sistema(ELOOP)};
-    std::error_code ec;
-    fs::path alvo = fs::read_symlink(caminho, ec);
-    if (ec) return Falha{erro_do_sistema(ec.value())};
-    caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
-  }
-}
-
-}  // namespace
 
 ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_view bytes) {
   auto seguido = seguir_ligacoes(pedido);
@@ -425,7 +455,7 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
     if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) return Falha{erro_do_sistema(errno)};
   }
 
-  const fs::path pasta = destino.parent_path();
+  const fs::path pasta = pasta_de(destino);
   std::random_device aleatorio;
   for (int tentativa = 0; tentativa < 16; ++tentativa) {
     const std::uint64_t sorteio = (std::uint64_t{aleatorio()} << 32) ^ aleatorio();
@@ -434,33 +464,26 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
     fs::path temporario = destino;
     temporario += ".sorvanta-tmp-" + std::string(sufixo, fim);
 
-    const int fd = abrir(temporario, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-      const int e = errno;
-      if (e == EEXIST) continue;
-      // A folder that takes no new file may still hold a destination that can be
-      // rewritten; that write then gives the answer, success or the system's error.
-      if (e == EACCES || e == EPERM || e == EROFS) return gravar_arquivo(destino, bytes);
-      return Falha{erro_do_sistema(e)};
-    }
-    Descritor arquivo(fd);
-    int e = escrever_tudo(arquivo.get(), bytes);
-    if (!e && ::fsync(arquivo.get()) != 0 && errno != EINVAL) e = errno;
-    if (!e && existe) {
-      // The copy that replaces another keeps its permissions, and its owner and
-      // group where the system lets us.
+    // The copy that replaces another keeps its permissions, and its owner and group
+    // where the system lets us.
+    auto como_o_existente = [&](int fd) {
+      if (!existe) return 0;
       struct stat novo{};
-      if (::fstat(arquivo.get(), &novo) == 0 && (novo.st_uid != existente.st_uid || novo.st_gid != existente.st_gid) &&
-          ::fchown(arquivo.get(), existente.st_uid, existente.st_gid) != 0)
-        (void)::fchown(arquivo.get(), static_cast<uid_t>(-1), existente.st_gid);
-      if (::fchmod(arquivo.get(), existente.st_mode & 0777) != 0) e = errno;
-    }
-    if (!e) e = arquivo.fechar();
-    if (!e && ::rename(temporario.c_str(), destino.c_str()) != 0) e = errno;
-    if (e) {
+      if (::fstat(fd, &novo) == 0 && (novo.st_uid != existente.st_uid || novo.st_gid != existente.st_gid) &&
+          ::fchown(fd, existente.st_uid, existente.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), existente.st_gid);
+      return ::fchmod(fd, existente.st_mode & 0777) == 0 ? 0 : errno;
+    };
+    // A folder that takes no new file fails here with the system's text: the
+    // destination is never rewritten in place, where a full disk would leave the
+    // earlier copy half written.
+    int e = gravar_novo(temporario, bytes, como_o_existente);
+    if (e == EEXIST) continue;
+    if (!e && ::rename(temporario.c_str(), destino.c_str()) != 0) {
+      e = errno;
       ::unlink(temporario.c_str());
-      return Falha{erro_do_sistema(e)};
     }
+    if (e) return Falha{erro_do_sistema(e)};
     sincronizar_pasta(pasta);
     return Nada{};
   }
@@ -468,11 +491,7 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
 }
 
 ResultadoComando<Nada> gravar_arquivo(const fs::path& caminho, std::string_view bytes) {
-  Descritor fd(abrir(caminho, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600));
-  if (!fd.valido()) return Falha{erro_do_sistema(errno)};
-  if (int e = escrever_tudo(fd.get(), bytes)) return Falha{erro_do_sistema(e)};
-  if (::fsync(fd.get()) != 0) return Falha{erro_do_sistema(errno)};
-  if (int e = fd.fechar()) return Falha{erro_do_sistema(e)};
+  if (int e = gravar_novo(caminho, bytes, sem_ajuste)) return Falha{erro_do_sistema(e)};
   return Nada{};
 }
 

@@ -51,31 +51,36 @@ std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 // backup copy must be set aside before it is replaced.
 Carga carregar_dados(const std::filesystem::path& pasta);
 
-// Writes the temporary file (flushed to disk, never through a link), makes the data
-// file the backup copy, renames the temporary file over the data file and flushes
-// the folder.
-// Fails only with `disco`, and then the data file still holds its previous text.
+// Writes the temporary file (created anew, flushed to disk, never through a link),
+// makes the data file the backup copy, renames the temporary file over the data file
+// and flushes the folder. A data file that is a link to a regular file is saved at
+// its target, the link kept, with the temporary file and the backup copy beside the
+// target. Afterwards data file and backup copy are owner-only. Fails only with
+// `disco`, and then the data file still holds its previous text; once the new text
+// is in place nothing can fail any more.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, const std::filesystem::path& arquivo);
 
 // The one text of the data file and of the copy file: two-space indentation, line
 // feeds, no line feed after the final brace.
 std::string dados_para_json_indentado(const Dados& dados);
 
-// The whole content of a file; `disco` with the system's text ("Is a directory
-// (os error 21)") when it cannot be opened or read.
-ResultadoComando<std::string> ler_arquivo(const std::filesystem::path& caminho);
+// The whole content of a regular file, following links; `disco` with the system's
+// text when it cannot be opened or read, or is a folder ("Is a directory (os error
+// 21)"). Any other kind of file (a named pipe, a device, a socket) is not read at
+// all and gives nothing, at once: reading one could wait or run forever.
+ResultadoComando<std::optional<std::string>> ler_arquivo(const std::filesystem::path& caminho);
 
 // Replaces the file at `destino` by `bytes` as a whole: a new file with an
 // unguessable name beside it is written, flushed and renamed over it, so a failure
 // never leaves the destination half written. A link is followed and its target
 // replaced in the target's folder; a replaced file keeps its permissions (and its
 // owner and group where allowed), a new one is owner-only; an existing file the user
-// may not write is refused with the system's text. When the folder takes no new file
-// the destination is rewritten in place. Fails only with `disco`.
+// may not write is refused with the system's text, and so is a folder that takes no
+// new file: an existing copy is never rewritten in place. Fails only with `disco`.
 ResultadoComando<Nada> substituir_arquivo(const std::filesystem::path& destino, std::string_view bytes);
 
-// Writes `bytes` to `caminho`, creating it owner-only (an existing file keeps its
-// permissions), and flushes it to disk; a link at `caminho` is refused.
+// Writes `bytes` to a new owner-only file `caminho` and flushes it to disk; a name
+// already taken (a file, a link) is refused with the system's text.
 ResultadoComando<Nada> gravar_arquivo(const std::filesystem::path& caminho, std::string_view bytes);
 
 }  // namespace privacidade

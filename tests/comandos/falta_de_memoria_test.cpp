@@ -1,0 +1,133 @@
+// Every data change under an allocation failure at each of its allocations in turn:
+// the page is told "ok" exactly when the data file holds the change, and memory
+// then holds it too. This program replaces the global allocation functions; one of
+// them fails when told to, once.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+
+#include "comandos.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+#include "privacidade/registros/json.hpp"
+
+namespace {
+
+// Allocations left before the one that fails; negative when none is to fail.
+std::atomic<long> restantes{-1};
+std::atomic<bool> falhou{false};
+
+void* alocar(std::size_t n) {
+  if (restantes.load(std::memory_order_relaxed) >= 0 && restantes.fetch_sub(1) == 0) {
+    falhou = true;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return alocar(n); }
+void* operator new[](std::size_t n) { return alocar(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using privacidade::Dados;
+using sorvanta::Estado;
+using sorvanta::Resposta;
+
+class FaltaDeMemoria : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz_ = fs::temp_directory_path() / ("sorvanta-memoria-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(raiz_);
+    fs::create_directories(raiz_);
+    privacidade::mudar_idioma("pt-BR");
+  }
+  void TearDown() override { fs::remove_all(raiz_); }
+
+  fs::path raiz_;
+};
+
+constexpr std::string_view INICIAIS = R"({
+  "pessoas": [{"id": "p1", "nome": "Ana", "emails": ["ana@exemplo.com.br"], "pais": "br"}],
+  "pedidos": [{"id": "q1", "pessoa": "p1", "site": "serasa", "empresa": "Serasa", "lei": "lgpd", "pais": "br",
+               "tipo": "exclusao", "idioma": "pt", "criado": 20000, "estado": "rascunho"}],
+  "marcas": [{"pessoa": "p1", "site": "serasa", "estado": "encontrado", "quando": 20000}]
+})";
+
+TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
+  const fs::path copia = raiz_ / "copia.json";
+  std::ofstream(copia) << R"({"pessoas": [{"id": "p9", "nome": "Bia", "pais": "pt"}]})";
+  const std::pair<const char*, std::string> casos[] = {
+      {"salvar_pessoa", R"({"pessoa":{"id":"","nome":"Caio","outros_nomes":["C"],"pais":"br"}})"},
+      {"salvar_pessoa", R"({"pessoa":{"id":"p1","nome":"Ana Souza","pais":"br"}})"},
+      {"apagar_pessoa", R"({"id":"p1"})"},
+      {"marcar", R"({"marca":{"pessoa":"p1","site":"serasa","estado":"removido","quando":20001,"nota":"n"}})"},
+      {"salvar_pedido",
+       R"({"pedido":{"pessoa":"p1","site":"serasa","empresa":"Serasa","lei":"lgpd","pais":"br","tipo":"acesso",)"
+       R"("idioma":"pt","criado":20002,"enviado":20002,"estado":"enviado"}})"},
+      {"apagar_pedido", R"({"id":"q1"})"},
+      {"importar", R"({"origem":)" + privacidade::json::texto_em_json(copia.string()) + "}"},
+  };
+  const sorvanta::Despachante no_laco = [](std::function<void()> f) { f(); };
+  for (const auto& [comando, argumentos] : casos) {
+    SCOPED_TRACE(comando);
+    int falhas = 0;
+    for (long n = 0;; ++n) {
+      const fs::path pasta = raiz_ / "dados";
+      fs::remove_all(pasta);
+      fs::create_directories(pasta);
+      std::ofstream(pasta / "dados.json") << INICIAIS;
+      Estado estado(pasta, privacidade::carregar_dados(pasta).dados);
+      const Dados antes = estado.travar()->dados();
+
+      Resposta r;
+      sorvanta::Chamada chamada{comando, argumentos, [&](Resposta x) {
+                                  restantes = -1;
+                                  r = std::move(x);
+                                }};
+      falhou = false;
+      restantes = n;
+      sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
+      restantes = -1;
+
+      const Dados no_disco = privacidade::carregar_dados(pasta).dados;
+      const bool mudou = no_disco != antes;
+      EXPECT_EQ(r.sucesso, mudou) << "allocation " << n << ": " << r.json;
+      if (auto acesso = estado.travar()) {
+        EXPECT_EQ(acesso->dados(), no_disco) << "allocation " << n;
+        EXPECT_EQ(acesso->instantaneo()->json, [&] {
+          std::string s;
+          privacidade::json::Escritor e(s);
+          privacidade::json::escrever(e, no_disco);
+          return s;
+        }()) << "allocation " << n;
+      } else {
+        EXPECT_FALSE(r.sucesso) << "allocation " << n;
+      }
+      if (!falhou) {
+        EXPECT_TRUE(r.sucesso) << r.json;
+        break;
+      }
+      ++falhas;
+    }
+    // The command allocates: the sweep met every allocation it makes.
+    EXPECT_GT(falhas, 10);
+  }
+}
+
+}  // namespace

@@ -22,6 +22,8 @@ PACOTES=(
   # The Windows tests run the MinGW program under Wine, in French from a locale of their own.
   wine64 locales
   brotli openssl
+  # A save killed at each of its system calls in turn, by strace's fault injection.
+  strace
 )
 
 # Node.js may come from elsewhere than Debian; only ask apt for it when absent.

@@ -394,6 +394,37 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   }
 }
 
+// Through a link to the user's own file, the backup copy that start-up falls back
+// on is the one beside that file, not one that happens to lie in the data folder.
+TEST_F(ArquivoDeDados, LigacaoUsaACopiaAoLadoDoAlvo) {
+  const fs::path alvo = raiz_ / "sincronizada" / "meus-dados.json";
+  gravar(alvo, dados_para_json_indentado(com("Um")));
+  fs::create_directories(pasta_);
+  fs::create_symlink(alvo, arquivo());
+  gravar(copia(), dados_para_json_indentado(com("Alheia")));
+  ASSERT_EQ(carregar_dados(pasta_).dados, com("Um"));
+  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  EXPECT_EQ(ler(raiz_ / "sincronizada" / "meus-dados.json.bak"), dados_para_json_indentado(com("Um")));
+
+  gravar(alvo, "estragado");
+  auto c = carregar_dados(pasta_);
+  EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
+  EXPECT_TRUE(c.arquivo_ilegivel);
+  EXPECT_EQ(c.dados, com("Um"));
+  // The unreadable file is kept beside itself before the save replaces it.
+  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  EXPECT_TRUE(fs::is_symlink(arquivo()));
+  EXPECT_EQ(ler(alvo), dados_para_json_indentado(com("Tres")));
+  int guardados_ao_lado = 0;
+  for (const auto& e : fs::directory_iterator(alvo.parent_path()))
+    if (e.path().filename().string().rfind("meus-dados.json.ilegivel-", 0) == 0) {
+      ++guardados_ao_lado;
+      EXPECT_EQ(ler(e.path()), "estragado");
+    }
+  EXPECT_EQ(guardados_ao_lado, 1);
+  EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Alheia")));
+}
+
 // The backup copy is the previous data file itself under a new name: no byte is
 // copied, so it can never be caught half written.
 TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {

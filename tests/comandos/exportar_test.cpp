@@ -2,10 +2,12 @@
 // permissions, never over a copy the user may not write.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -132,17 +134,22 @@ TEST_F(Exportar, CopiaSubstituidaGuardaPermissoesEGrupo) {
 // An earlier copy is never rewritten in place, where a full disk would leave it half
 // written: a copy the user may not write is refused as opening it would be, though
 // its folder would take a new file, and so is a writable copy in a folder that
-// takes no new file. Run as another account when the tests run as root, whom
-// permission bits do not stop.
+// takes no new file; a write that runs out of room (a file size limit stands in for
+// a full disk) leaves the earlier copy whole. Run as another account when the tests
+// run as root, whom permission bits do not stop.
 TEST_F(Exportar, CopiaQueNaoPodeSerSubstituidaERecusada) {
   struct Caso {
     const char* nome;
     unsigned modo_da_copia;
     unsigned modo_da_pasta;
+    rlim_t limite_de_tamanho;
+    const char* resposta;
   };
+  constexpr const char* NEGADO = R"x({"erro":"disco","mensagem":"Permission denied (os error 13)"})x";
   const Caso casos[] = {
-      {"copia somente leitura", 0444, 0755},
-      {"pasta que nao aceita arquivos novos", 0666, 0555},
+      {"copia somente leitura", 0444, 0755, RLIM_INFINITY, NEGADO},
+      {"pasta que nao aceita arquivos novos", 0666, 0555, RLIM_INFINITY, NEGADO},
+      {"disco cheio", 0644, 0755, 64, R"x({"erro":"disco","mensagem":"File too large (os error 27)"})x"},
   };
   const fs::path pasta = raiz_ / "copias";
   const fs::path destino = pasta / "protegida.json";
@@ -166,6 +173,9 @@ TEST_F(Exportar, CopiaQueNaoPodeSerSubstituidaERecusada) {
     if (filho == 0) {
       ::close(canal[0]);
       if (raiz && (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0)) ::_exit(2);
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limite{c.limite_de_tamanho, c.limite_de_tamanho};
+      if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(3);
       const std::string json = exportar(destino).json;
       (void)!::write(canal[1], json.data(), json.size());
       ::_exit(0);
@@ -178,7 +188,7 @@ TEST_F(Exportar, CopiaQueNaoPodeSerSubstituidaERecusada) {
     int status = 0;
     ::waitpid(filho, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(resposta, R"x({"erro":"disco","mensagem":"Permission denied (os error 13)"})x");
+    EXPECT_EQ(resposta, c.resposta);
     EXPECT_EQ(ler(destino), "copia antiga");
     EXPECT_EQ(modo(destino), c.modo_da_copia);
     ::chmod(pasta.c_str(), 0755);

@@ -132,6 +132,8 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
 
   preparar();
   const int completo = sob_strace({"-o", registro.string()}, pasta);
+  if (WIFEXITED(completo) && WEXITSTATUS(completo) == 1 && std::ifstream(registro).peek() == EOF)
+    GTEST_SKIP() << "strace cannot trace here (no ptrace in this container?)";
   ASSERT_TRUE(WIFEXITED(completo) && WEXITSTATUS(completo) == 0) << completo;
   ASSERT_EQ(nomes(privacidade::carregar_dados(pasta).dados), nomes(NOVOS));
   const auto chamadas = chamadas_do_salvamento(registro);

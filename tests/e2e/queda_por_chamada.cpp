@@ -182,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                   salvar(pasta / "dados.json", ANTIGOS);
                 },
                 "dados.json", ANTIGOS},
+        // Another name of the data file left at the temporary file's name.
+        Cenario{"temporario_ligado_aos_dados",
+                [](const fs::path& pasta) {
+                  salvar(pasta / "dados.json", MAIS_ANTIGOS);
+                  salvar(pasta / "dados.json", ANTIGOS);
+                  fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp");
+                },
+                "dados.json", ANTIGOS},
         Cenario{"ligacao_para_arquivo_do_usuario",
                 [](const fs::path& pasta) {
                   const fs::path alvo = pasta.parent_path() / "sincronizada" / "meus-dados.json";

@@ -1,6 +1,6 @@
 import { CircleCheck, Eye, FileText, Gavel, Mail, Plus, Send, Trash2, TriangleAlert } from 'lucide-react';
 import { useRef, useState } from 'react';
-import { CaixaErro, Icone } from '../componentes';
+import { CaixaErro, Icone, LinhaClicavel } from '../componentes';
 import { formatarDia, frase, fraseComBdi } from '../idioma';
 import {
   abrirLink,
@@ -212,7 +212,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
                 }
                 return (
                   <li key={p.id} className={on ? 'site on' : 'site'}>
-                    <div className="item clica" onClick={() => setAberto(on ? null : p.id)}>
+                    <LinhaClicavel className="item clica" aberta={on} onAtivar={() => setAberto(on ? null : p.id)}>
                       <span className="item-ic">
                         <Icone i={icone} />
                       </span>
@@ -227,7 +227,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
                           {nomeDoEstadoPedido(p.estado)}
                         </span>
                       )}
-                    </div>
+                    </LinhaClicavel>
                     {on && detalhe(p, aviso)}
                   </li>
                 );

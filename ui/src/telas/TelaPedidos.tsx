@@ -110,7 +110,10 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
   const autoridadeUrl = info && info.autoridade_url !== '' ? info.autoridade_url : null;
 
   const detalhe = (p: Pedido, aviso: Aviso | undefined) => {
-    const aguardando = p.estado === 'enviado' || p.estado === 'em_andamento';
+    // The follow-up letter states that the response deadline has passed, so it is
+    // offered only once the native side's reminder says so; an earlier follow-up
+    // leaves that reminder in place, and another one can follow.
+    const cobravel = (p.estado === 'enviado' || p.estado === 'em_andamento') && aviso?.tipo === 'prazo_vencido';
     return (
       <div className="site-det">
         <div className="fchips estados" role="group" aria-label={frase('sites-situacao')}>
@@ -164,12 +167,8 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
           />
         </div>
         <div className="acoes" style={{ marginTop: 10 }}>
-          {aguardando && (
-            <button
-              type="button"
-              className={aviso?.tipo === 'prazo_vencido' ? 'btn btn-primary' : 'btn btn-outline'}
-              onClick={() => onCobrar(p)}
-            >
+          {cobravel && (
+            <button type="button" className="btn btn-primary" onClick={() => onCobrar(p)}>
               <Icone i={Send} />
               {p.cobrado !== null ? frase('ped-cobrar-ultima', { data: formatarDia(p.cobrado) }) : frase('ped-cobrar')}
             </button>

@@ -39,7 +39,7 @@ async function valor(p, seletor) {
   return (await p.elemento(seletor)).propriedade("value");
 }
 
-async function esperarDados(casa, teste, o_que) {
+export async function esperarDados(casa, teste, o_que) {
   return esperar(
     () => {
       try {

@@ -52,8 +52,9 @@ afterEach(() => {
 });
 
 describe("a clickable row works as a button", () => {
-  test("it is in the Tab order, named a button, and keeps its classes", () => {
+  test("it is a button in the Tab order, keeps its classes, and a row that opens nothing has no open state", () => {
     desenhar();
+    expect(linha().tagName).toBe("DIV");
     expect(linha().tabIndex).toBe(0);
     expect(linha().className).toBe("item clica");
     expect(linha().hasAttribute("aria-expanded")).toBe(false);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d) return 1;
+  tolerar_janelas_que_somem();
   Window w = 0;
   for (int i = 0; i < 1200 && !w; ++i) {
     w = achar_janela(d, DefaultRootWindow(d), argv[1]);

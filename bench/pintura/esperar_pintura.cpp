@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   long long inicio = std::atoll(argv[2]);
   Display* d = XOpenDisplay(nullptr);
   if (!d) return 1;
+  tolerar_janelas_que_somem();
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::chrono::steady_clock::now() < limite) {
     Window w = achar_janela(d, DefaultRootWindow(d), argv[1]);

@@ -15,6 +15,7 @@ import { CASOS_DE_IDIOMA } from "./idioma_inicial.mjs";
 import * as j from "./jornadas.mjs";
 import { Casa, esperar, Pulo, pular } from "./programa.mjs";
 import { prepararTextos, texto as t } from "./textos.mjs";
+import { soTeclado } from "./teclado.mjs";
 
 const { values: op, positionals } = parseArgs({
   options: {
@@ -80,6 +81,19 @@ const GRUPOS = {
       await jornada("5-copia", () => comFoto(ctx, "copia", j.copia), ["2-sites"]);
       await jornada("3-lembretes", () => comFoto(ctx, "lembretes", j.lembretes), ["1-primeira-vez"]);
       await jornada("6-idioma-e-tema", () => comFoto(ctx, "idioma-e-tema", j.idiomaETema), ["3-lembretes"]);
+      await ctx.p?.s.fechar({ tempo: 5000 });
+    } finally {
+      await casa.encerrar();
+    }
+  },
+
+  // A first start done with the keyboard alone.
+  async teclado() {
+    const casa = new Casa({ binario: op.binario, saida: op.saida, nome: "teclado" });
+    const ctx = { casa };
+    try {
+      await jornada("abrir", async () => (ctx.p = await casa.abrir()));
+      await jornada("so-teclado", () => comFoto(ctx, "so-teclado", soTeclado), ["abrir"]);
       await ctx.p?.s.fechar({ tempo: 5000 });
     } finally {
       await casa.encerrar();

@@ -39,7 +39,7 @@ async function valor(p, seletor) {
   return (await p.elemento(seletor)).propriedade("value");
 }
 
-async function esperarDados(casa, teste, o_que) {
+export async function esperarDados(casa, teste, o_que) {
   return esperar(
     () => {
       try {
@@ -298,6 +298,16 @@ export async function lembretes({ casa, p }) {
   await p.botao(t("cob-ja-enviei"));
   await esperarDados(casa, (d) => d.pedidos?.[0]?.cobrado === hoje(), "the follow-up day");
   await esperar(async () => !(await p.ha(dialogo)), { o_que: "the dialog to close" });
+
+  // Still overdue after its follow-up: the requests screen offers the next one and
+  // says when the last one went.
+  await irPara(p, "nav-pedidos");
+  const pedido = `//li[contains(@class,"site")][.//div[contains(@class,"item-t")]/b[normalize-space(.)="Loja Exemplo"]]`;
+  await p.clicar(`${pedido}//div[@role="button"]`);
+  const hojeBr = new Date(hoje() * 86400000).toISOString().slice(0, 10).split("-").reverse().join("/");
+  await p.elemento(
+    `${pedido}//div[contains(@class,"site-det")]//button[contains(@class,"btn-primary")][contains(., ${literal(t("ped-cobrar"))})][contains(., ${literal(hojeBr)})]`,
+  );
 }
 
 // The overdue reminder of the prepared copy, as the native side words it in `tag`.

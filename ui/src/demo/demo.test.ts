@@ -116,6 +116,15 @@ describe("deadlines and reminders", () => {
     const avisos = avisosDeExemplo({ pessoas: [], pedidos, marcas: [] });
     expect(avisos.map((a) => a.pedido)).toEqual(["x1", "x2"]);
   });
+
+  // The requests screen offers a follow-up only for an overdue reminder; one
+  // follow-up must not take away the offer of the next, as on the native side.
+  test("a follow-up recorded on the overdue sample request keeps its overdue reminder", async () => {
+    const [x1] = estadoDeExemplo.dados.pedidos;
+    await esperando(demo.salvarPedido({ ...x1, cobrado: HOJE }));
+    const { avisos } = await demo.painel();
+    expect(avisos.map((a) => [a.tipo, a.pedido])).toEqual([["prazo_vencido", "x1"]]);
+  });
 });
 
 describe("linkDeBusca", () => {

@@ -1,6 +1,6 @@
 import { CircleCheck, Clock, Gavel, Mail, Search, Send, TriangleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { Icone } from '../componentes';
+import { Icone, LinhaClicavel } from '../componentes';
 import { frase } from '../idioma';
 import type { Aviso, DadosDoPais, Painel, Pedido, Pessoa } from '../tipos';
 import { pedidosDe } from './comum';
@@ -92,20 +92,22 @@ export function TelaInicio({ painel, pessoa, info, ir, onCobrar, onNovo }: Props
           </div>
           <ol className="lista card passos-ini" style={{ marginTop: 20 }}>
             {PASSOS.map(({ n, secao }, i) => (
-              <li key={n} className="item clica" onClick={() => ir(secao)}>
-                <span className="item-ic">
-                  {feito[i] ? (
-                    <Icone i={CircleCheck} style={{ color: 'rgb(var(--ok-fg))' }} />
-                  ) : (
-                    <b className="num" style={{ color: 'rgb(var(--brand-fg))' }}>
-                      {n}
-                    </b>
-                  )}
-                </span>
-                <div className="item-t">
-                  <b>{frase(`ini-passo-${n}`)}</b>
-                  <small>{frase(`ini-passo-${n}-sub`)}</small>
-                </div>
+              <li key={n}>
+                <LinhaClicavel className="item clica" onAtivar={() => ir(secao)}>
+                  <span className="item-ic">
+                    {feito[i] ? (
+                      <Icone i={CircleCheck} style={{ color: 'rgb(var(--ok-fg))' }} />
+                    ) : (
+                      <b className="num" style={{ color: 'rgb(var(--brand-fg))' }}>
+                        {n}
+                      </b>
+                    )}
+                  </span>
+                  <div className="item-t">
+                    <b>{frase(`ini-passo-${n}`)}</b>
+                    <small>{frase(`ini-passo-${n}-sub`)}</small>
+                  </div>
+                </LinhaClicavel>
               </li>
             ))}
           </ol>

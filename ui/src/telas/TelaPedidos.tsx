@@ -1,6 +1,6 @@
 import { CircleCheck, Eye, FileText, Gavel, Mail, Plus, Send, Trash2, TriangleAlert } from 'lucide-react';
 import { useRef, useState } from 'react';
-import { CaixaErro, Icone } from '../componentes';
+import { CaixaErro, Icone, LinhaClicavel } from '../componentes';
 import { formatarDia, frase, fraseComBdi } from '../idioma';
 import {
   abrirLink,
@@ -110,7 +110,10 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
   const autoridadeUrl = info && info.autoridade_url !== '' ? info.autoridade_url : null;
 
   const detalhe = (p: Pedido, aviso: Aviso | undefined) => {
-    const aguardando = p.estado === 'enviado' || p.estado === 'em_andamento';
+    // The follow-up letter states that the response deadline has passed, so it is
+    // offered only once the native side's reminder says so; an earlier follow-up
+    // leaves that reminder in place, and another one can follow.
+    const cobravel = (p.estado === 'enviado' || p.estado === 'em_andamento') && aviso?.tipo === 'prazo_vencido';
     return (
       <div className="site-det">
         <div className="fchips estados" role="group" aria-label={frase('sites-situacao')}>
@@ -164,12 +167,8 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
           />
         </div>
         <div className="acoes" style={{ marginTop: 10 }}>
-          {aguardando && (
-            <button
-              type="button"
-              className={aviso?.tipo === 'prazo_vencido' ? 'btn btn-primary' : 'btn btn-outline'}
-              onClick={() => onCobrar(p)}
-            >
+          {cobravel && (
+            <button type="button" className="btn btn-primary" onClick={() => onCobrar(p)}>
               <Icone i={Send} />
               {p.cobrado !== null ? frase('ped-cobrar-ultima', { data: formatarDia(p.cobrado) }) : frase('ped-cobrar')}
             </button>
@@ -212,7 +211,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
                 }
                 return (
                   <li key={p.id} className={on ? 'site on' : 'site'}>
-                    <div className="item clica" onClick={() => setAberto(on ? null : p.id)}>
+                    <LinhaClicavel className="item clica" aberta={on} onAtivar={() => setAberto(on ? null : p.id)}>
                       <span className="item-ic">
                         <Icone i={icone} />
                       </span>
@@ -227,7 +226,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
                           {nomeDoEstadoPedido(p.estado)}
                         </span>
                       )}
-                    </div>
+                    </LinhaClicavel>
                     {on && detalhe(p, aviso)}
                   </li>
                 );

@@ -1,6 +1,6 @@
 import { CircleAlert, CircleCheck, Clock, Mail, Plus, Search, SquareArrowOutUpRight } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
-import { CaixaErro, Icone } from '../componentes';
+import { CaixaErro, Icone, LinhaClicavel } from '../componentes';
 import { frase, fraseComBdi } from '../idioma';
 import { abrirLink, hoje, marcar, normalizarErro, sites } from '../ponte';
 import type { DadosDoPais, ErroPagina, EstadoSite, Marca, Painel, Pessoa, SiteDaPessoa } from '../tipos';
@@ -218,7 +218,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
               const on = aberto === site.id;
               return (
                 <li key={site.id} className={on ? 'site on' : 'site'}>
-                  <div className="item clica" onClick={() => setAberto(on ? null : site.id)}>
+                  <LinhaClicavel className="item clica" aberta={on} onAtivar={() => setAberto(on ? null : site.id)}>
                     <span className="item-ic">
                       <Icone i={ICONE_DO_ESTADO[estado] ?? Search} />
                     </span>
@@ -229,7 +229,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
                       </small>
                     </div>
                     <span className={`chip ${TOM_ESTADO_SITE[estado] ?? 'neutral'}`}>{nomeDoEstadoSite(estado)}</span>
-                  </div>
+                  </LinhaClicavel>
                   {on && detalhes(site)}
                 </li>
               );

@@ -3,7 +3,7 @@
 // command, and the sentence shown for each kind of rejection, can be checked.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { HOJE, abrirAmbiente, ate, chamadas, irPara, leituras, limparChamadas, ponteFalsa, responder, texto } from './apoio.mjs';
+import { BRASIL, HOJE, abrirAmbiente, ate, chamadas, irPara, leituras, limparChamadas, ponteFalsa, responder, texto } from './apoio.mjs';
 
 let amb;
 before(async () => {
@@ -47,19 +47,6 @@ const MARCA = {
   quando: HOJE - 31,
   pagina: 'https://escavador.com/p/1',
   nota: 'vista em outubro',
-};
-const BRASIL = {
-  pais: 'br',
-  nome: 'Brasil',
-  lei: { lei: 'lgpd', sigla: 'LGPD', nome: 'Lei Geral de Proteção de Dados', nota: 'Vale no Brasil.' },
-  idioma: 'pt',
-  autoridade: 'ANPD',
-  autoridade_url: 'https://www.gov.br/anpd/reclamacao',
-  prazos: [
-    ['exclusao', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
-    ['acesso', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
-    ['oposicao', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
-  ],
 };
 const PORTUGAL = {
   ...BRASIL,

@@ -10,6 +10,21 @@ import { abrirNavegador, servirPagina, vigiarErros } from '../apoio.mjs';
 export const AGORA = Date.UTC(2026, 10, 10, 12, 0, 0);
 export const HOJE = Math.floor(AGORA / 86_400_000);
 
+// The country record of Brazil as the native side's `paises` gives it.
+export const BRASIL = {
+  pais: 'br',
+  nome: 'Brasil',
+  lei: { lei: 'lgpd', sigla: 'LGPD', nome: 'Lei Geral de Proteção de Dados', nota: 'Vale no Brasil.' },
+  idioma: 'pt',
+  autoridade: 'ANPD',
+  autoridade_url: 'https://www.gov.br/anpd/reclamacao',
+  prazos: [
+    ['exclusao', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
+    ['acesso', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
+    ['oposicao', { tipo: 'corridos', dias: 15 }, '15 dias corridos'],
+  ],
+};
+
 export async function abrirAmbiente() {
   const servidor = await servirPagina();
   // One browser with a fresh profile per interface locale and test file; each

@@ -8,6 +8,15 @@ try {
     const { pagina } = await amb.novaPagina({ tema });
     await pagina.locator('.stage .screen').first().waitFor();
     await fotografar(pagina, `${tema}-inicio`);
+    // The keyboard's focus ring on the primary button and on a check box.
+    await pagina.keyboard.press('Shift');
+    await pagina.locator('.stage .acoes .btn-primary').focus();
+    await fotografar(pagina, `${tema}-foco-botao-primario`);
+    await pagina.locator('.stage .acoes .btn-outline').click();
+    await pagina.keyboard.press('Shift');
+    await pagina.locator('.modal .incl-c input[type="checkbox"]').first().focus();
+    await fotografar(pagina, `${tema}-foco-caixa-de-marcar`);
+    await pagina.locator('.modal .pay-x').click();
     await irPara(pagina, 'sites');
     await pagina.locator('li.site').nth(4).locator('.item').click();
     await fotografar(pagina, `${tema}-sites`);

@@ -22,6 +22,8 @@ PACOTES=(
   # The Windows tests run the MinGW program under Wine, in French from a locale of their own.
   wine64 locales
   brotli openssl
+  # Tests watch and fault the program's system calls (the data folder's lock) with strace.
+  strace
 )
 
 # Node.js may come from elsewhere than Debian; only ask apt for it when absent.

@@ -65,11 +65,14 @@ class TravaDaPasta {
 };
 
 // Takes the data folder `pasta` for this process, creating it owner-only when
-// missing. The lock is on the folder itself, so no name inside it (removed,
-// replaced, a link) can let a second program in; an earlier version's lock on
-// "instancia.lock" inside it is respected too. A data folder below
-// `pasta_de_reserva` is first checked with `conferir_pasta_propria`. Refused when
-// the folder cannot be made, opened or locked, unless its file system has no locks.
+// missing. Nothing that can be swapped while the program runs holds the lock, so no
+// name removed, replaced or linked lets a second program in. Linux locks the folder
+// itself and respects an earlier version's lock on "instancia.lock" inside it (and
+// where a folder cannot be locked, as on NFS, locks that file instead); a data
+// folder below `pasta_de_reserva` is first checked with `conferir_pasta_propria`.
+// Windows locks "instancia.lock" held open without delete sharing, which can then be
+// neither removed nor replaced. Refused when the folder cannot be made, opened or
+// locked, unless its file system has no locks.
 privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const std::filesystem::path& pasta);
 
 // Whether the value of SORVANTA_IDIOMA counts: valid UTF-8 that holds something

@@ -156,7 +156,10 @@ TEST_F(PastaDeDados, NenhumNomeNaPastaDerrubaATrava) {
     fs::create_directories(pasta);
     c.antes(pasta);
     auto trava = sistema::travar_pasta_de_dados(pasta);
-    ASSERT_TRUE(trava) << trava.erro().mensagem;
+    if (!trava) {
+      ADD_FAILURE() << trava.erro().mensagem;
+      continue;
+    }
     EXPECT_TRUE(trava->exclusiva());
     c.depois(pasta);
     EXPECT_EQ(em_outro_processo(pasta).achado, Achado::ocupada);

@@ -45,23 +45,22 @@ struct TravaRecusada {
 class TravaDaPasta {
  public:
   struct Posse;  // what the platform keeps open
-
-  TravaDaPasta(TravaDaPasta&&) noexcept;
-  TravaDaPasta& operator=(TravaDaPasta&&) noexcept;
-  ~TravaDaPasta();
+  using Soltar = void (*)(Posse*);
 
   const std::filesystem::path& pasta() const { return pasta_; }
   // False only on a file system that has no locks at all, where nothing can keep
   // a second program off and the program runs as it did before it had a lock.
-  bool exclusiva() const;
+  bool exclusiva() const { return posse_ && exclusiva_; }
 
  private:
   friend privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(
       const std::filesystem::path& pasta);
-  TravaDaPasta(std::filesystem::path pasta, std::unique_ptr<Posse> posse);
+  TravaDaPasta(std::filesystem::path pasta, std::unique_ptr<Posse, Soltar> posse, bool exclusiva)
+      : pasta_(std::move(pasta)), posse_(std::move(posse)), exclusiva_(exclusiva) {}
 
   std::filesystem::path pasta_;
-  std::unique_ptr<Posse> posse_;
+  std::unique_ptr<Posse, Soltar> posse_;
+  bool exclusiva_;
 };
 
 // Takes the data folder `pasta` for this process, creating it owner-only when

@@ -88,7 +88,6 @@ privacidade::Resultado<Nada, std::string> conferir_pasta_propria(const fs::path&
 struct TravaDaPasta::Posse {
   int pasta = -1;    // the data folder itself
   int antiga = -1;   // "instancia.lock" inside it
-  bool exclusiva = true;
 
   Posse() = default;
   Posse(const Posse&) = delete;
@@ -98,13 +97,6 @@ struct TravaDaPasta::Posse {
     if (pasta >= 0) ::close(pasta);
   }
 };
-
-TravaDaPasta::TravaDaPasta(fs::path pasta, std::unique_ptr<Posse> posse)
-    : pasta_(std::move(pasta)), posse_(std::move(posse)) {}
-TravaDaPasta::TravaDaPasta(TravaDaPasta&&) noexcept = default;
-TravaDaPasta& TravaDaPasta::operator=(TravaDaPasta&&) noexcept = default;
-TravaDaPasta::~TravaDaPasta() = default;
-bool TravaDaPasta::exclusiva() const { return posse_ && posse_->exclusiva; }
 
 namespace {
 
@@ -147,7 +139,8 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
 
   // The folder, not a name inside it: a name can be removed or replaced while the
   // lock is held, and the next program would lock the new file beside the old one.
-  auto posse = std::make_unique<TravaDaPasta::Posse>();
+  std::unique_ptr<TravaDaPasta::Posse, TravaDaPasta::Soltar> posse(new TravaDaPasta::Posse,
+                                                                  [](TravaDaPasta::Posse* p) { delete p; });
   posse->pasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (posse->pasta < 0) return recusa("não pode ser aberta: " + privacidade::texto_do_sistema(errno));
   const int e = travar_sem_esperar(posse->pasta);
@@ -164,7 +157,7 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
       else ::close(fd);
       if (e_antiga == EWOULDBLOCK) return ocupada;
     }
-    return TravaDaPasta(pasta, std::move(posse));
+    return TravaDaPasta(pasta, std::move(posse), true);
   }
   if (!sem_travas(e)) return recusa("não pode ser travada: " + privacidade::texto_do_sistema(e));
 
@@ -175,15 +168,12 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
     return recusa("não pode ser travada: " + std::string(TRAVA_ANTIGA) + ": " + privacidade::texto_do_sistema(errno));
   const int e_antiga = travar_sem_esperar(posse->antiga);
   if (e_antiga == EWOULDBLOCK) return ocupada;
-  if (e_antiga != 0) {
-    if (!sem_travas(e_antiga))
-      return recusa("não pode ser travada: " + std::string(TRAVA_ANTIGA) + ": " +
-                    privacidade::texto_do_sistema(e_antiga));
-    // No locks at all: nothing can keep a second program off, and that must not keep
-    // this one from starting.
-    posse->exclusiva = false;
-  }
-  return TravaDaPasta(pasta, std::move(posse));
+  if (e_antiga != 0 && !sem_travas(e_antiga))
+    return recusa("não pode ser travada: " + std::string(TRAVA_ANTIGA) + ": " +
+                  privacidade::texto_do_sistema(e_antiga));
+  // With no locks at all nothing can keep a second program off, and that must not
+  // keep this one from starting.
+  return TravaDaPasta(pasta, std::move(posse), e_antiga == 0);
 }
 
 std::string idioma_do_ambiente(const LerAmbiente& ler) {

@@ -117,7 +117,6 @@ fs::path pasta_de_configuracao(const LerAmbiente& ler) {
 
 struct TravaDaPasta::Posse {
   HANDLE arquivo = INVALID_HANDLE_VALUE;
-  bool exclusiva = true;
 
   Posse() = default;
   Posse(const Posse&) = delete;
@@ -126,13 +125,6 @@ struct TravaDaPasta::Posse {
     if (arquivo != INVALID_HANDLE_VALUE) CloseHandle(arquivo);
   }
 };
-
-TravaDaPasta::TravaDaPasta(fs::path pasta, std::unique_ptr<Posse> posse)
-    : pasta_(std::move(pasta)), posse_(std::move(posse)) {}
-TravaDaPasta::TravaDaPasta(TravaDaPasta&&) noexcept = default;
-TravaDaPasta& TravaDaPasta::operator=(TravaDaPasta&&) noexcept = default;
-TravaDaPasta::~TravaDaPasta() = default;
-bool TravaDaPasta::exclusiva() const { return posse_ && posse_->exclusiva; }
 
 // Windows cannot lock a folder, but a file held open without delete sharing can be
 // neither removed nor replaced, nor its folder renamed, until it is closed: the lock
@@ -147,7 +139,8 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
   if (criada != ERROR_SUCCESS && criada != ERROR_ALREADY_EXISTS && criada != ERROR_FILE_EXISTS)
     return recusa("não pode ser criada: " + texto_do_erro(static_cast<DWORD>(criada)));
 
-  auto posse = std::make_unique<TravaDaPasta::Posse>();
+  std::unique_ptr<TravaDaPasta::Posse, TravaDaPasta::Soltar> posse(new TravaDaPasta::Posse,
+                                                                  [](TravaDaPasta::Posse* p) { delete p; });
   posse->arquivo = CreateFileW((pasta / L"instancia.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -157,6 +150,7 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
   if (!GetFileInformationByHandle(posse->arquivo, &info) ||
       (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
     return recusa("não pode ser travada: instancia.lock não é um arquivo comum");
+  bool exclusiva = true;
   OVERLAPPED inicio{};
   if (!LockFileEx(posse->arquivo, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
                   &inicio)) {
@@ -165,9 +159,9 @@ privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const 
     // A network share without byte-range locks must not keep the program from starting.
     if (e != ERROR_NOT_SUPPORTED && e != ERROR_INVALID_FUNCTION)
       return recusa("não pode ser travada: " + texto_do_erro(e));
-    posse->exclusiva = false;
+    exclusiva = false;
   }
-  return TravaDaPasta(pasta, std::move(posse));
+  return TravaDaPasta(pasta, std::move(posse), exclusiva);
 }
 
 std::string idioma_do_ambiente(const LerAmbiente& ler) {

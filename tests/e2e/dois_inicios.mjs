@@ -34,6 +34,20 @@ function registro(arquivo, casa) {
   return { linhas, trava, dados };
 }
 
+// The strace that writes `log`.
+function pidDoStrace(log) {
+  for (const nome of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(nome)) continue;
+    try {
+      const argv = fs.readFileSync(`/proc/${nome}/cmdline`, "utf8").split("\0");
+      if (path.basename(argv[0]) === "strace" && argv.includes(log)) return Number(nome);
+    } catch {
+      /* gone */
+    }
+  }
+  throw new Error(`no strace writes ${log}`);
+}
+
 // While one program runs, a second start on the same folder, with a session
 // bus where the first is not registered (it runs under automation): it says so,
 // ends with 1, and never opens the data file.
@@ -58,9 +72,10 @@ export async function segundoInicioNaoLe({ casa, bus }) {
 }
 
 // The race a late lock loses: B starts while A runs and is held at its lock call
-// (strace delays it); meanwhile A saves "Depois" and quits. B must then load
-// "Depois", so its own save keeps it. Had B read the data before its lock, it would
-// hold the data from before "Depois" and its save would drop it.
+// (strace delays the call, and is itself stopped until A has ended, however long
+// that takes); meanwhile A saves "Depois" and quits. B must then load "Depois", so
+// its own save keeps it. Had B read the data before its lock, it would hold the
+// data from before "Depois" and its save would drop it.
 export async function travaAntesDosDados({ casa }) {
   exigirStrace();
   const a = await casa.abrir();
@@ -82,8 +97,14 @@ export async function travaAntesDosDados({ casa }) {
       tempo: 30000,
       o_que: "the second start to reach its lock",
     });
-    await salvar(a, "Depois");
-    await a.fecharJanela();
+    const strace = pidDoStrace(log);
+    process.kill(strace, "SIGSTOP");
+    try {
+      await salvar(a, "Depois");
+      await a.fecharJanela();
+    } finally {
+      process.kill(strace, "SIGCONT");
+    }
 
     const b = new Programa(casa, await sessao);
     b.pid = casa.pidsDoPrograma()[0];

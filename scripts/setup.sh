@@ -22,7 +22,8 @@ PACOTES=(
   # The Windows tests run the MinGW program under Wine, in French from a locale of their own.
   wine64 locales
   brotli openssl
-  # A save killed at each of its system calls in turn, by strace's fault injection.
+  # Tests watch and fault the program's system calls with strace: the data folder's
+  # lock, and a save killed at each of its system calls in turn.
   strace
 )
 

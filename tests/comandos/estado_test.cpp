@@ -55,10 +55,13 @@ TEST(IniciarEstado, IdiomaPastaEDados) {
       << R"({"pessoas":[{"id":"a","nome":"Ana","pais":"br"}]})";
 
   std::map<std::string, std::string> env{{"XDG_CONFIG_HOME", (raiz / "cfg").string()}, {"SORVANTA_IDIOMA", " fr_CA "}};
-  auto estado = sorvanta::iniciar_estado([&](const char* n) -> std::optional<std::string> {
+  const sorvanta::sistema::LerAmbiente ler = [&](const char* n) -> std::optional<std::string> {
     auto it = env.find(n);
     return it == env.end() ? std::nullopt : std::optional(it->second);
-  });
+  };
+  auto trava = sorvanta::sistema::travar_pasta_de_dados(sorvanta::sistema::pasta_de_configuracao(ler));
+  ASSERT_TRUE(trava) << trava.erro().mensagem;
+  auto estado = sorvanta::iniciar_estado(*trava, ler);
   EXPECT_EQ(privacidade::idioma_atual(), "fr");
   EXPECT_EQ(estado->pasta(), pasta);
   auto acesso = estado->travar();

@@ -11,6 +11,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
 import { autoridade, ServidorDeFaixas, sha1 } from "./faixas.mjs";
+import * as dois from "./dois_inicios.mjs";
 import { CASOS_DE_IDIOMA } from "./idioma_inicial.mjs";
 import * as j from "./jornadas.mjs";
 import { Casa, esperar, Pulo, pular } from "./programa.mjs";
@@ -110,6 +111,25 @@ const GRUPOS = {
       } finally {
         await casa.encerrar();
       }
+    }
+  },
+
+  // Two starts on one data folder, each journey in a home folder of its own; a
+  // session bus of the group's own for the second start to find.
+  async dois_inicios() {
+    const casas = [];
+    const casa = (nome) => (casas.push(new Casa({ binario: op.binario, saida: op.saida, nome })), casas.at(-1));
+    let bus;
+    try {
+      await jornada("bus", async () => (bus = await dois.abrirBus(op.saida)));
+      await jornada("segundo-inicio-nao-le", () =>
+        dois.segundoInicioNaoLe({ casa: casa("segundo-inicio-nao-le"), bus: bus.endereco }), ["bus"]);
+      await jornada("trava-antes-dos-dados", () => dois.travaAntesDosDados({ casa: casa("trava-antes-dos-dados") }));
+      await jornada("segundo-inicio-traz-a-janela", () =>
+        dois.segundoInicioTrazAJanela({ casa: casa("segundo-inicio-traz-a-janela"), bus: bus.endereco }), ["bus"]);
+    } finally {
+      bus?.fechar();
+      for (const c of casas) await c.encerrar();
     }
   },
 

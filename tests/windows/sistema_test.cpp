@@ -167,3 +167,41 @@ TEST(ProgramaDoExplorer, DaPastaDoWindowsPorInteiro) {
   EXPECT_EQ(CompareStringOrdinal(programa.c_str(), -1, esperado.c_str(), -1, TRUE), CSTR_EQUAL) << utf8(programa);
   EXPECT_NE(GetFileAttributesW(programa.c_str()), INVALID_FILE_ATTRIBUTES) << utf8(programa);
 }
+
+// One program per data folder, and the lock's name is fixed while it is held: it can
+// be neither removed nor replaced, so no second program locks a new file beside it.
+TEST(TravaDaPasta, UmProgramaPorPastaEONomeFixo) {
+  wchar_t temp[MAX_PATH];
+  ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+  const fs::path raiz = fs::path(temp) / (L"sorvanta-trava-" + std::to_wstring(GetCurrentProcessId()));
+  fs::remove_all(raiz);
+  const fs::path pasta = raiz / L"Kelbrin" / L"Sorvanta";
+  const fs::path nome = pasta / L"instancia.lock";
+  {
+    auto trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
+    ASSERT_TRUE(trava) << trava.erro().mensagem;
+    EXPECT_TRUE(trava->exclusiva());
+    EXPECT_EQ(trava->pasta(), pasta);
+    auto segunda = sorvanta::sistema::travar_pasta_de_dados(pasta);
+    ASSERT_FALSE(segunda);
+    EXPECT_TRUE(segunda.erro().ocupada) << segunda.erro().mensagem;
+
+    EXPECT_FALSE(DeleteFileW(nome.c_str()));
+    HANDLE outro = CreateFileW((pasta / L"outro").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(outro, INVALID_HANDLE_VALUE);
+    CloseHandle(outro);
+    EXPECT_FALSE(MoveFileExW((pasta / L"outro").c_str(), nome.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(sorvanta::sistema::travar_pasta_de_dados(pasta).erro().ocupada);
+  }
+  EXPECT_TRUE(sorvanta::sistema::travar_pasta_de_dados(pasta));
+
+  // A folder at the lock's name is refused with the data folder named, never taken
+  // for a program that holds it.
+  fs::remove(nome);
+  fs::create_directory(nome);
+  auto recusada = sorvanta::sistema::travar_pasta_de_dados(pasta);
+  ASSERT_FALSE(recusada);
+  EXPECT_FALSE(recusada.erro().ocupada);
+  EXPECT_NE(recusada.erro().mensagem.find(utf8(pasta.wstring())), std::string::npos) << recusada.erro().mensagem;
+  fs::remove_all(raiz);
+}

@@ -5,11 +5,10 @@
 
 namespace sorvanta {
 
-std::unique_ptr<Estado> iniciar_estado(const sistema::LerAmbiente& ler) {
+std::unique_ptr<Estado> iniciar_estado(const sistema::TravaDaPasta& trava, const sistema::LerAmbiente& ler) {
   privacidade::mudar_idioma(sistema::idioma_do_ambiente(ler));
-  auto pasta = sistema::pasta_de_configuracao(ler);
-  auto carga = privacidade::carregar_dados(pasta);
-  return std::make_unique<Estado>(std::move(pasta), std::move(carga.dados));
+  auto carga = privacidade::carregar_dados(trava.pasta());
+  return std::make_unique<Estado>(trava.pasta(), std::move(carga.dados));
 }
 
 }  // namespace sorvanta

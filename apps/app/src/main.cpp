@@ -29,7 +29,20 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto estado = sorvanta::iniciar_estado();
+  // The data folder is this process's before anything reads it: a second program
+  // that read the data first would later save over whatever the first one saved
+  // meanwhile. The lock is held until main returns.
+  auto trava = sorvanta::sistema::travar_pasta_de_dados(sorvanta::sistema::pasta_de_configuracao());
+  if (!trava) {
+    if (!trava.erro().ocupada) {
+      std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", trava.erro().mensagem.c_str());
+      return 1;
+    }
+    if (sorvanta::plataforma::trazer_janela_aberta(opcoes)) return 0;
+    std::fprintf(stderr, "o Sorvanta já está aberto\n");
+    return 1;
+  }
+  auto estado = sorvanta::iniciar_estado(*trava);
   opcoes.idioma = privacidade::idioma_atual();
 
   auto janela = sorvanta::plataforma::criar_janela_gtk(opcoes);

@@ -2,16 +2,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "privacidade/base/resultado.hpp"
 
-// The three things the program asks of the operating system outside its own files:
-// where the data lives, which language the user prefers, and opening a path or an
-// address with the desktop. One implementation per platform (sistema_linux.cpp,
-// sistema_windows.cpp).
+// What the program asks of the operating system outside its own files: where the
+// data lives and the hold that keeps it to one program, which language the user
+// prefers, and opening a path or an address with the desktop. One implementation
+// per platform (sistema_linux.cpp, sistema_windows.cpp).
 namespace sorvanta::sistema {
 
 // Reads one environment variable; nothing when it is not set. Tests pass their own.
@@ -33,19 +34,45 @@ std::filesystem::path pasta_de_reserva();
 // Otherwise a one-line text that names the folder and says why.
 privacidade::Resultado<privacidade::Nada, std::string> conferir_pasta_propria(const std::filesystem::path& pasta);
 
-// Linux: keeps any second program off the data folder `pasta`, whatever its
-// environment, for as long as `fd` stays open: an exclusive lock on
-// "instancia.lock" beside "dados.json", the folder created owner-only when missing.
-// A data folder below `pasta_de_reserva` is first checked with
-// `conferir_pasta_propria`. A folder or lock file that cannot be made leaves nothing
-// to share, and counts as taken with no descriptor.
-enum class EstadoDaTrava { tomada, ocupada, recusada };
-struct TravaDaPasta {
-  EstadoDaTrava estado = EstadoDaTrava::tomada;
-  int fd = -1;           // tomada: the lock's descriptor, or -1
-  std::string mensagem;  // recusada: why, in one line
+struct TravaRecusada {
+  bool ocupada = false;  // another program holds the folder
+  std::string mensagem;  // otherwise: why, in one line that names the folder
 };
-TravaDaPasta travar_pasta_de_dados(const std::filesystem::path& pasta);
+
+// This process's hold on the data folder, the proof that loading and saving may
+// use it: no second program gets the folder while it exists. Made only by
+// `travar_pasta_de_dados`; move-only, and kept until the process ends.
+class TravaDaPasta {
+ public:
+  struct Posse;  // what the platform keeps open
+  using Soltar = void (*)(Posse*);
+
+  const std::filesystem::path& pasta() const { return pasta_; }
+  // False only on a file system that has no locks at all, where nothing can keep
+  // a second program off and the program runs as it did before it had a lock.
+  bool exclusiva() const { return posse_ && exclusiva_; }
+
+ private:
+  friend privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(
+      const std::filesystem::path& pasta);
+  TravaDaPasta(std::filesystem::path pasta, std::unique_ptr<Posse, Soltar> posse, bool exclusiva)
+      : pasta_(std::move(pasta)), posse_(std::move(posse)), exclusiva_(exclusiva) {}
+
+  std::filesystem::path pasta_;
+  std::unique_ptr<Posse, Soltar> posse_;
+  bool exclusiva_;
+};
+
+// Takes the data folder `pasta` for this process, creating it owner-only when
+// missing. Nothing that can be swapped while the program runs holds the lock, so no
+// name removed, replaced or linked lets a second program in. Linux locks the folder
+// itself and respects an earlier version's lock on "instancia.lock" inside it (and
+// where a folder cannot be locked, as on NFS, locks that file instead); a data
+// folder below `pasta_de_reserva` is first checked with `conferir_pasta_propria`.
+// Windows locks "instancia.lock" held open without delete sharing, which can then be
+// neither removed nor replaced. Refused when the folder cannot be made, opened or
+// locked, unless its file system has no locks.
+privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const std::filesystem::path& pasta);
 
 // Whether the value of SORVANTA_IDIOMA counts: valid UTF-8 that holds something
 // besides Unicode white space. Both platforms ask this one question.

@@ -85,33 +85,95 @@ privacidade::Resultado<Nada, std::string> conferir_pasta_propria(const fs::path&
   return Nada{};
 }
 
-TravaDaPasta travar_pasta_de_dados(const fs::path& pasta) {
-  TravaDaPasta trava;
-  if (const fs::path reserva = pasta_de_reserva(); abaixo_de(pasta, reserva)) {
-    if (auto r = conferir_pasta_propria(reserva); !r) {
-      trava.estado = EstadoDaTrava::recusada;
-      trava.mensagem = r.erro();
-      return trava;
-    }
+struct TravaDaPasta::Posse {
+  int pasta = -1;    // the data folder itself
+  int antiga = -1;   // "instancia.lock" inside it
+
+  Posse() = default;
+  Posse(const Posse&) = delete;
+  Posse& operator=(const Posse&) = delete;
+  ~Posse() {
+    if (antiga >= 0) ::close(antiga);
+    if (pasta >= 0) ::close(pasta);
   }
-  if (privacidade::criar_pastas(pasta) != 0) return trava;  // no folder, nothing to share either
-  const fs::path arquivo = pasta / "instancia.lock";
-  int fd;
-  do fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return trava;
+};
+
+namespace {
+
+// The name an earlier version locked instead of the folder.
+constexpr const char* TRAVA_ANTIGA = "instancia.lock";
+
+// 0, or why the exclusive lock on `fd` was not given.
+int travar_sem_esperar(int fd) {
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);
-  if (r == 0) {
-    trava.fd = fd;
-    return trava;
+  return r == 0 ? 0 : errno;
+}
+
+// The file system cannot lock this descriptor. NFS builds flock from record locks,
+// which want a descriptor open for writing, and a folder never is one: NFSv4 says
+// EBADF and NFSv3 ENOLCK there, while a plain file on the same mount locks fine.
+bool sem_travas(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == EBADF || e == EINVAL; }
+
+// The earlier version's lock file inside the data folder `pasta`, opened as that
+// version opened it, without following a link; -1 and errno when it cannot be.
+int abrir_trava_antiga(int pasta, bool criar) {
+  int fd;
+  do fd = ::openat(pasta, TRAVA_ANTIGA, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (criar ? O_CREAT : 0), 0600);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const fs::path& pasta) {
+  const auto recusa = [&](std::string porque) {
+    return Falha{TravaRecusada{false, "a pasta de dados " + pasta.string() + " " + porque}};
+  };
+  if (const fs::path reserva = pasta_de_reserva(); abaixo_de(pasta, reserva)) {
+    if (auto r = conferir_pasta_propria(reserva); !r) return Falha{TravaRecusada{false, r.erro()}};
   }
-  const int e = errno;
-  ::close(fd);
-  // A file system without locks cannot tell; it must not keep the program from starting.
-  if (e == EWOULDBLOCK) trava.estado = EstadoDaTrava::ocupada;
-  return trava;
+  if (int e = privacidade::criar_pastas(pasta))
+    return recusa("não pode ser criada: " + privacidade::texto_do_sistema(e));
+
+  // The folder, not a name inside it: a name can be removed or replaced while the
+  // lock is held, and the next program would lock the new file beside the old one.
+  std::unique_ptr<TravaDaPasta::Posse, TravaDaPasta::Soltar> posse(new TravaDaPasta::Posse,
+                                                                  [](TravaDaPasta::Posse* p) { delete p; });
+  posse->pasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (posse->pasta < 0) return recusa("não pode ser aberta: " + privacidade::texto_do_sistema(errno));
+  const int e = travar_sem_esperar(posse->pasta);
+  const auto ocupada = Falha{TravaRecusada{true, {}}};
+  if (e == EWOULDBLOCK) return ocupada;
+  if (e == 0) {
+    // An earlier version that still runs holds only its lock file: holding that file
+    // too keeps one started later off as well. A name it could not open either (a
+    // folder, a link) holds no lock of it.
+    const int fd = abrir_trava_antiga(posse->pasta, false);
+    if (fd >= 0) {
+      const int e_antiga = travar_sem_esperar(fd);
+      if (e_antiga == 0) posse->antiga = fd;
+      else ::close(fd);
+      if (e_antiga == EWOULDBLOCK) return ocupada;
+    }
+    return TravaDaPasta(pasta, std::move(posse), true);
+  }
+  if (!sem_travas(e)) return recusa("não pode ser travada: " + privacidade::texto_do_sistema(e));
+
+  // The folder cannot be locked here, a file in it can: the lock file as the earlier
+  // version made it, weaker (its name can be removed) but kept on such a mount.
+  posse->antiga = abrir_trava_antiga(posse->pasta, true);
+  if (posse->antiga < 0)
+    return recusa("não pode ser travada: " + std::string(TRAVA_ANTIGA) + ": " + privacidade::texto_do_sistema(errno));
+  const int e_antiga = travar_sem_esperar(posse->antiga);
+  if (e_antiga == EWOULDBLOCK) return ocupada;
+  if (e_antiga != 0 && !sem_travas(e_antiga))
+    return recusa("não pode ser travada: " + std::string(TRAVA_ANTIGA) + ": " +
+                  privacidade::texto_do_sistema(e_antiga));
+  // With no locks at all nothing can keep a second program off, and that must not
+  // keep this one from starting.
+  return TravaDaPasta(pasta, std::move(posse), e_antiga == 0);
 }
 
 std::string idioma_do_ambiente(const LerAmbiente& ler) {

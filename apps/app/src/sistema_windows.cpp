@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,55 @@ fs::path pasta_de_configuracao(const LerAmbiente& ler) {
     CoTaskMemFree(pasta);
   }
   return base / "Kelbrin" / "Sorvanta";
+}
+
+struct TravaDaPasta::Posse {
+  HANDLE arquivo = INVALID_HANDLE_VALUE;
+
+  Posse() = default;
+  Posse(const Posse&) = delete;
+  Posse& operator=(const Posse&) = delete;
+  ~Posse() {
+    if (arquivo != INVALID_HANDLE_VALUE) CloseHandle(arquivo);
+  }
+};
+
+// Windows cannot lock a folder, but a file held open without delete sharing can be
+// neither removed nor replaced, nor its folder renamed, until it is closed: the lock
+// file is as fixed here as the folder is on Linux. Other programs may still read it.
+privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const fs::path& pasta) {
+  const auto recusa = [&](std::string porque) {
+    return Falha{TravaRecusada{false, "a pasta de dados " + para_utf8(pasta.wstring()).value_or("?") + " " + porque}};
+  };
+  // Made with the permissions it inherits from the user's profile, which are the
+  // user's alone.
+  const int criada = SHCreateDirectoryExW(nullptr, pasta.c_str(), nullptr);
+  if (criada != ERROR_SUCCESS && criada != ERROR_ALREADY_EXISTS && criada != ERROR_FILE_EXISTS)
+    return recusa("não pode ser criada: " + texto_do_erro(static_cast<DWORD>(criada)));
+
+  std::unique_ptr<TravaDaPasta::Posse, TravaDaPasta::Soltar> posse(new TravaDaPasta::Posse,
+                                                                  [](TravaDaPasta::Posse* p) { delete p; });
+  posse->arquivo = CreateFileW((pasta / L"instancia.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (posse->arquivo == INVALID_HANDLE_VALUE)
+    return recusa("não pode ser travada: instancia.lock: " + texto_do_erro(GetLastError()));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(posse->arquivo, &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    return recusa("não pode ser travada: instancia.lock não é um arquivo comum");
+  bool exclusiva = true;
+  OVERLAPPED inicio{};
+  if (!LockFileEx(posse->arquivo, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                  &inicio)) {
+    const DWORD e = GetLastError();
+    if (e == ERROR_LOCK_VIOLATION) return Falha{TravaRecusada{true, {}}};
+    // A network share without byte-range locks must not keep the program from starting.
+    if (e != ERROR_NOT_SUPPORTED && e != ERROR_INVALID_FUNCTION)
+      return recusa("não pode ser travada: " + texto_do_erro(e));
+    exclusiva = false;
+  }
+  return TravaDaPasta(pasta, std::move(posse), exclusiva);
 }
 
 std::string idioma_do_ambiente(const LerAmbiente& ler) {

@@ -1,10 +1,7 @@
 // The window on Linux: GTK 3 with WebKitGTK 4.1. The only file that sees their
 // headers; GTK callbacks never let an exception out and report failures as values.
-#include <fcntl.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtk/gtk.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -16,7 +13,6 @@
 #include "privacidade/configuracao.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/senha/senha.hpp"
-#include "sistema.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida ICONES;
@@ -116,7 +112,6 @@ class JanelaGtk final : public Janela {
   explicit JanelaGtk(OpcoesDaJanela opcoes) : opcoes_(opcoes) {}
   ~JanelaGtk() override {
     if (ultimo_clique_) gdk_event_free(ultimo_clique_);
-    if (trava_ >= 0) close(trava_);
   }
 
  protected:
@@ -159,8 +154,6 @@ class JanelaGtk final : public Janela {
   }
   static gboolean ao_mudar_estado(GtkWidget*, GdkEventWindowState* e, gpointer self);
 
-  // Nothing when this process may use the data folder, else the line that says why not.
-  std::optional<std::string> tomar_trava();
   void criar_janela(GtkApplication* app);
   GtkWidget* criar_view();
   void adicionar_bordas(GtkOverlay* sobreposicao);
@@ -172,8 +165,6 @@ class JanelaGtk final : public Janela {
   WebKitWebView* view_ = nullptr;
   std::vector<GtkWidget*> bordas_;
   GdkEvent* ultimo_clique_ = nullptr;
-  int trava_ = -1;
-  int codigo_ = 0;
 };
 
 bool sessao_dbus_disponivel() {
@@ -188,7 +179,7 @@ bool sessao_dbus_disponivel() {
 int JanelaGtk::executar_impl(const Contexto& contexto) {
   contexto_ = &contexto;
   // Without a session bus GApplication cannot be unique; the lock on the data
-  // folder then keeps a second start from opening a second window.
+  // folder, taken before anything was read, keeps a second start away then.
   auto flags = G_APPLICATION_DEFAULT_FLAGS;
   if (opcoes_.automacao || !sessao_dbus_disponivel()) flags = G_APPLICATION_NON_UNIQUE;
   app_ = gtk_application_new(contexto.config.identificador.c_str(), flags);
@@ -198,7 +189,7 @@ int JanelaGtk::executar_impl(const Contexto& contexto) {
   int status = g_application_run(G_APPLICATION(app_), 1, argv);
   g_object_unref(app_);
   app_ = nullptr;
-  return codigo_ != 0 ? codigo_ : status;
+  return status;
 }
 
 void JanelaGtk::despachar_impl(std::function<void()> f) {
@@ -216,32 +207,11 @@ void JanelaGtk::despachar_impl(std::function<void()> f) {
       new std::function<void()>(std::move(f)), [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-// The lock lives beside the data file itself: whatever the environment says of the
-// other folders, two programs never write one data file.
-std::optional<std::string> JanelaGtk::tomar_trava() {
-  auto trava = sistema::travar_pasta_de_dados(sistema::pasta_de_configuracao());
-  switch (trava.estado) {
-    case sistema::EstadoDaTrava::tomada:
-      trava_ = trava.fd;
-      return std::nullopt;
-    case sistema::EstadoDaTrava::ocupada:
-      return "o Sorvanta já está aberto";
-    case sistema::EstadoDaTrava::recusada:
-      break;
-  }
-  return "erro ao iniciar o Sorvanta: " + trava.mensagem;
-}
-
 void JanelaGtk::ao_ativar(GApplication* app, gpointer p) {
   auto* self = static_cast<JanelaGtk*>(p);
+  // A second start on the session bus activates this one instead of opening a window.
   if (self->janela_) {
     gtk_window_present(self->janela_);
-    return;
-  }
-  if (auto recusa = self->tomar_trava()) {
-    std::fprintf(stderr, "%s\n", recusa->c_str());
-    self->codigo_ = 1;
-    g_application_quit(app);
     return;
   }
   self->criar_janela(GTK_APPLICATION(app));
@@ -664,6 +634,31 @@ privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(Op
     return privacidade::Falha{std::string("cannot open display: ") + (display ? display : "")};
   }
   return std::unique_ptr<Janela>(new JanelaGtk(opcoes));
+}
+
+// A launcher never owns the application's name, not even for a moment: a program
+// that is starting up and registers meanwhile must not find this one in its place
+// and hand its own start over to it.
+bool trazer_janela_aberta(const OpcoesDaJanela& opcoes) {
+  if (opcoes.automacao) return false;  // a program under automation is never on the bus
+  GError* erro = nullptr;
+  Ref<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &erro));
+  if (erro) g_error_free(erro);
+  if (!bus) return false;
+  const char* id = privacidade::configuracao::ID_APLICATIVO;
+  GVariant* dono = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                               "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", id),
+                                               G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+  gboolean tem_dono = FALSE;
+  if (dono) {
+    g_variant_get(dono, "(b)", &tem_dono);
+    g_variant_unref(dono);
+  }
+  if (!tem_dono) return false;
+  Ref<GtkApplication> app(gtk_application_new(id, G_APPLICATION_IS_LAUNCHER));
+  if (!g_application_register(G_APPLICATION(app.get()), nullptr, nullptr)) return false;
+  g_application_activate(G_APPLICATION(app.get()));
+  return g_dbus_connection_flush_sync(bus.get(), nullptr, nullptr);
 }
 
 std::optional<ImagemRgba> carregar_icone_da_janela() {

@@ -109,6 +109,12 @@ struct OpcoesDaJanela {
   std::string idioma;
 };
 
+// Another program holds the data folder: asks the application's open window, over
+// the session bus, to come to the front. False when there is no bus, under
+// automation, or when no program of ours is on the bus (one under automation, or
+// one still starting), so nothing was asked.
+bool trazer_janela_aberta(const OpcoesDaJanela& opcoes);
+
 // The GTK 3 + WebKitGTK window. Refuses when the display cannot be opened.
 privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(OpcoesDaJanela opcoes);
 

@@ -318,6 +318,35 @@ TEST(Valor, ArvoreDeArgumentos) {
   EXPECT_EQ(json::de_valor<std::string>(*json::ler_valor("5")).erro(), "invalid type: integer `5`, expected a string");
 }
 
+TEST(Valor, ObjetoOrdenaSoQuandoPrecisa) {
+  using Membros = std::vector<std::pair<std::string, json::Valor>>;
+  auto n = [](std::uint64_t x) { return json::Valor::natural(x); };
+  struct Caso {
+    const char* nome;
+    Membros membros;
+    std::string esperado;
+    bool mantida;  // the caller's list itself became the object, untouched
+  };
+  const Caso casos[] = {
+      {"vazio", {}, "{}", true},
+      {"um", {{"a", n(1)}}, R"({"a":1})", true},
+      {"em ordem de bytes", {{"B", n(1)}, {"a", n(2)}, {"ab", n(3)}, {"z", n(4)}, {"\xC3\xA9", n(5)}},
+       R"({"B":1,"a":2,"ab":3,"z":4,"é":5})", true},
+      {"fora de ordem", {{"b", n(1)}, {"a", n(2)}}, R"({"a":2,"b":1})", false},
+      {"repetida em seguida", {{"a", n(1)}, {"a", n(2)}, {"b", n(3)}}, R"({"a":2,"b":3})", false},
+      {"repetida longe", {{"a", n(1)}, {"b", n(2)}, {"a", n(3)}}, R"({"a":3,"b":2})", false},
+  };
+  for (const auto& c : casos) {
+    Membros membros = c.membros;
+    const auto* antes = membros.data();
+    auto v = json::Valor::objeto(std::move(membros));
+    EXPECT_EQ(json::para_json(v), c.esperado) << c.nome;
+    if (c.mantida && antes) {
+      EXPECT_EQ(v.como_objeto()->data(), antes) << c.nome;
+    }
+  }
+}
+
 TEST(Valor, LimiteDeAninhamento) {
   EXPECT_TRUE(json::ler_valor(std::string(127, '[') + std::string(127, ']')));
   auto fundo = json::ler_valor(std::string(128, '[') + std::string(128, ']'));

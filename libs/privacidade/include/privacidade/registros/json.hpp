@@ -88,7 +88,8 @@ class Valor {
   static Valor real(double x);
   static Valor texto(std::string s);
   static Valor lista(Lista itens);
-  // Sorts by key; of repeated keys the last one wins.
+  // Sorts by key; of repeated keys the last one wins. A list already sorted with
+  // unique keys is kept as it is, without moving a member.
   static Valor objeto(std::vector<std::pair<std::string, Valor>> membros);
 
   Tipo tipo() const { return static_cast<Tipo>(v_.index()); }

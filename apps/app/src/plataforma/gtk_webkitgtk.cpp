@@ -465,6 +465,7 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   auto comando = texto_de(0);
   auto argumentos = texto_de(1);
   if (!comando || !argumentos) {
+    if (argumentos) privacidade::apagar_segredo(*argumentos);
     webkit_script_message_reply_return_error_message(resposta, "malformed call");
     return TRUE;
   }

@@ -202,11 +202,8 @@ int JanelaGtk::executar_impl(const Contexto& contexto) {
 }
 
 void JanelaGtk::despachar_impl(std::function<void()> f) {
-  if (g_main_context_is_owner(g_main_context_default())) {
-    f();
-    return;
-  }
-  // From another thread, or before the loop runs: queue it for the loop's thread.
+  // Always a later turn of the loop, also when called on the loop's own thread: a
+  // command handler hands work over this way and must return before it runs.
   g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer p) -> gboolean {

@@ -15,7 +15,8 @@
 //   what a move leaves of it: the first byte zeroed, the rest still there;
 // - a heap block that starts with the password and its terminating zero.
 // Shorter than 8 bytes and outside a string, a few bytes of a password cannot be
-// told from any other bytes.
+// told from any other bytes. Every live block stays on a list here, so this program
+// leaves leaks to the others.
 #include <gtest/gtest.h>
 
 #include <atomic>

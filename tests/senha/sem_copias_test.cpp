@@ -4,8 +4,9 @@
 // freed through operator delete is searched for the password before it goes back,
 // and once the check is over so is every block still alive and the stack below the
 // test on the loop's thread and on the pool's thread. libcurl and OpenSSL allocate
-// with malloc, not operator new: their memory is theirs to wipe and is not searched
-// here. What is searched is everything our code and the standard library allocate.
+// with malloc: outside AddressSanitizer, which owns malloc, the blocks they free
+// (and the C library's) are searched too, but their live blocks and their threads'
+// stacks are not.
 //
 // A copy is found as
 // - any 8 bytes in a row of the password, or of its escaped form in the argument
@@ -13,11 +14,13 @@
 // - a small string (the standard library keeps up to 15 bytes inside the string
 //   object, whose pointer then points at its own buffer) holding the password, or
 //   what a move leaves of it: the first byte zeroed, the rest still there;
-// - a heap block that starts with the password and its terminating zero.
+// - a block of operator new (where a string keeps a long text) that starts with
+//   the password and its terminating zero.
 // Shorter than 8 bytes and outside a string, a few bytes of a password cannot be
 // told from any other bytes. Every live block stays on a list here, so this program
 // leaves leaks to the others.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -91,19 +94,24 @@ bool alguma_janela_de_oito(const unsigned char* p, std::size_t tamanho, const un
   return false;
 }
 
-// A libstdc++ string object at `o` whose pointer points at its own inner buffer.
+// A libstdc++ string object at `o` whose pointer points at its own inner buffer:
+// one that holds the password, or one emptied by a move that holds all of it but
+// the first byte. A move leaves too few bytes of a password under 5 bytes to tell
+// them from what any other emptied string left behind.
 bool string_pequena_com_a_senha(const unsigned char* p, std::size_t tamanho, std::size_t o) {
   const std::size_t n = alvo.n;
   if (n == 0 || n > 15 || o + 32 > tamanho) return false;
   std::uintptr_t ponteiro;
+  std::size_t comprimento;
   std::memcpy(&ponteiro, p + o, sizeof ponteiro);
+  std::memcpy(&comprimento, p + o + 8, sizeof comprimento);
   const unsigned char* buffer = p + o + 16;
   if (ponteiro != reinterpret_cast<std::uintptr_t>(buffer)) return false;
-  if (iguais(buffer, alvo.senha, n)) return true;
-  return n >= 2 && buffer[0] == 0 && iguais(buffer + 1, alvo.senha + 1, n - 1);
+  if (comprimento == n && iguais(buffer, alvo.senha, n)) return true;
+  return n >= 5 && comprimento == 0 && buffer[0] == 0 && iguais(buffer + 1, alvo.senha + 1, n - 1);
 }
 
-[[gnu::no_sanitize_address]] bool tem_copia(const unsigned char* p, std::size_t tamanho, bool inicio_de_bloco) {
+[[gnu::no_sanitize_address]] bool tem_copia(const unsigned char* p, std::size_t tamanho, bool buffer_de_string) {
   const Alvo& a = alvo;
   if (a.n == 0) return false;
   if (alguma_janela_de_oito(p, tamanho, a.senha, a.n)) return true;
@@ -111,7 +119,7 @@ bool string_pequena_com_a_senha(const unsigned char* p, std::size_t tamanho, std
   if (contem(p, tamanho, a.argumentos, a.n_argumentos)) return true;
   // A short argument text moved out of a small string keeps all but its first byte.
   if (a.n_argumentos <= 15 && contem(p, tamanho, a.argumentos + 1, a.n_argumentos - 1)) return true;
-  if (inicio_de_bloco && tamanho > a.n && iguais(p, a.senha, a.n) && p[a.n] == 0) return true;
+  if (buffer_de_string && tamanho > a.n && iguais(p, a.senha, a.n) && p[a.n] == 0) return true;
   for (std::size_t o = 0; o + 32 <= tamanho; o += 8)
     if (string_pequena_com_a_senha(p, tamanho, o)) return true;
   return false;
@@ -175,6 +183,29 @@ std::size_t nos_vivos() {
 #pragma GCC diagnostic pop
 
 }  // namespace varredura
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Outside AddressSanitizer, which owns malloc, the blocks that libcurl, OpenSSL
+// and the C library free go through here too, searched as they go.
+extern "C" {
+void __libc_free(void* p) noexcept;
+void* __libc_realloc(void* p, std::size_t n) noexcept;
+
+// A string's own buffer comes from operator new: a block of C's that starts with a
+// short password and a zero is a small number in some structure of theirs.
+void free(void* p) noexcept {
+  if (p && varredura::armado.load() && varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false))
+    varredura::achados.fetch_add(1);
+  __libc_free(p);
+}
+
+void* realloc(void* p, std::size_t n) noexcept {
+  if (p && varredura::armado.load() && varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false))
+    varredura::achados.fetch_add(1);
+  return __libc_realloc(p, n);
+}
+}
+#endif
 
 void* operator new(std::size_t n) { return varredura::alocar(n, alignof(std::max_align_t), true); }
 void* operator new[](std::size_t n) { return varredura::alocar(n, alignof(std::max_align_t), true); }
@@ -400,6 +431,18 @@ TEST_F(SemCopias, AVarreduraAchaCopiasDeixadas) {
     varredura::armado = false;
     EXPECT_GT(varredura::achados.load() + varredura::na_pilha(), 0u) << c.nome;
   }
+
+#if !defined(__SANITIZE_ADDRESS__)
+  montar(20);
+  varredura::achados = 0;
+  varredura::armado = true;
+  void* de_c = std::malloc(64);
+  std::memcpy(de_c, alvo.senha, alvo.n);
+  asm volatile("" : : "r"(de_c) : "memory");
+  std::free(de_c);
+  varredura::armado = false;
+  EXPECT_EQ(varredura::achados.load(), 1u) << "a copy in a block of malloc";
+#endif
 
   montar(9);
   auto* viva = new std::string(senha_atual());

@@ -4,16 +4,16 @@
 // freed through operator delete is searched for the password before it goes back,
 // and once the check is over so is every block still alive and the stack below the
 // test on the loop's thread and on the pool's thread. libcurl and OpenSSL allocate
-// with malloc: outside AddressSanitizer, which owns malloc, the blocks they free
-// (and the C library's) are searched too, but their live blocks and their threads'
-// stacks are not.
+// with malloc: outside the sanitizers, which own malloc, the blocks they free
+// (and the C library's) are searched too, but their live blocks are not.
 //
 // A copy is found as
 // - any 8 bytes in a row of the password, or of its escaped form in the argument
 //   text, or the whole argument text, anywhere in a block;
 // - a small string (the standard library keeps up to 15 bytes inside the string
 //   object, whose pointer then points at its own buffer) holding the password, or
-//   what a move leaves of it: the first byte zeroed, the rest still there;
+//   from 5 bytes up, what a move leaves of it: the first byte zeroed, the rest
+//   still there;
 // - a block of operator new (where a string keeps a long text) that starts with
 //   the password and its terminating zero.
 // Shorter than 8 bytes and outside a string, a few bytes of a password cannot be
@@ -184,8 +184,8 @@ std::size_t nos_vivos() {
 
 }  // namespace varredura
 
-#if !defined(__SANITIZE_ADDRESS__)
-// Outside AddressSanitizer, which owns malloc, the blocks that libcurl, OpenSSL
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Outside the sanitizers, which own malloc, the blocks that libcurl, OpenSSL
 // and the C library free go through here too, searched as they go.
 extern "C" {
 void __libc_free(void* p) noexcept;
@@ -432,7 +432,7 @@ TEST_F(SemCopias, AVarreduraAchaCopiasDeixadas) {
     EXPECT_GT(varredura::achados.load() + varredura::na_pilha(), 0u) << c.nome;
   }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   montar(20);
   varredura::achados = 0;
   varredura::armado = true;

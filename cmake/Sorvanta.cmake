@@ -36,10 +36,17 @@ function(sorvanta_embutir alvo)
   target_sources(${alvo} PRIVATE "${saida}")
 endfunction()
 
+# The test programs labelled `threads`, the ones that start threads: the
+# ThreadSanitizer build builds and runs only these.
+add_custom_target(testes_threads)
+
 # sorvanta_teste(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>])
 function(sorvanta_teste nome)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${nome} ${T_SOURCES})
+  if("threads" IN_LIST T_LABELS)
+    add_dependencies(testes_threads ${nome})
+  endif()
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")

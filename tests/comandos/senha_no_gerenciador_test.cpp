@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "comandos.hpp"
 #include "laco_falso.hpp"
@@ -110,4 +113,63 @@ TEST_F(SenhaNoGerenciador, PainelRespondeDuranteUmaConferenciaLenta) {
   ASSERT_EQ(senha.lista.size(), 1u);
   EXPECT_TRUE(senha.lista[0].sucesso);
   EXPECT_EQ(senha.lista[0].json.rfind(R"({"vezes":7,"conselho":")", 0), 0u) << senha.lista[0].json;
+}
+
+// The pool's threads check passwords while the loop's thread changes the language,
+// saves people and reads `painel`: under ThreadSanitizer this is where a race
+// between the checks and the state would show.
+TEST_F(SenhaNoGerenciador, OitoConferenciasEnquantoOLacoMudaESalva) {
+  teste::ServidorHttps srv(ca_, [](const std::string&) {
+    return teste::Roteiro{.corpo = "1E4C9B93F3F0682250B6CF8331B7EE68FD8:7\r\n",
+                          .atraso = std::chrono::milliseconds(20)};
+  });
+  privacidade::ServicoDeFaixas servico;
+  servico.base = srv.base();
+  servico.raizes_pem = ca_.pem();
+  sorvanta::PoolBloqueante oito(8);
+  const sorvanta::ConferenciaDeSenha conferir = [&](Chamada c, sorvanta::Despachante laco) {
+    sorvanta::conferir_senha(std::move(c), std::move(laco),
+                             [servico](std::string_view s) { return privacidade::contar_vazamentos(s, servico); },
+                             oito);
+  };
+  const auto pasta = std::filesystem::temp_directory_path() /
+                     ("sorvanta-oito-conferencias-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  sorvanta::Estado estado(pasta, Dados{});
+  auto chamar_em = [&](Respostas& r, std::string comando, std::string argumentos) {
+    return sorvanta::gerenciador_de_comandos(estado, laco_.despachante(), r.chamada(comando, argumentos), conferir);
+  };
+
+  constexpr int CONFERENCIAS = 24;
+  std::vector<Respostas> senhas(CONFERENCIAS);
+  for (int i = 0; i < CONFERENCIAS; ++i)
+    ASSERT_TRUE(chamar_em(senhas[i], "conferir_senha", R"({"senha":"senha )" + std::to_string(i) + "\"}"));
+  auto todas = [&] {
+    for (const auto& s : senhas)
+      if (s.lista.empty()) return false;
+    return true;
+  };
+  int salvas = 0;
+  for (int volta = 0; !todas() && volta < 2000; ++volta) {
+    Respostas idioma, pessoa, painel;
+    ASSERT_TRUE(chamar_em(idioma, "definir_idioma", volta % 2 ? R"({"codigo":"en"})" : R"({"codigo":"pt-BR"})"));
+    ASSERT_TRUE(chamar_em(pessoa, "salvar_pessoa",
+                          R"({"pessoa":{"id":"","nome":"Pessoa )" + std::to_string(volta) + R"(","pais":"br"}})"));
+    ASSERT_TRUE(chamar_em(painel, "painel", "{}"));
+    ASSERT_EQ(pessoa.lista.size(), 1u);
+    EXPECT_TRUE(pessoa.lista[0].sucesso) << pessoa.lista[0].json;
+    ++salvas;
+    ASSERT_EQ(painel.lista.size(), 1u);
+    EXPECT_NE(painel.lista[0].json.find("Pessoa " + std::to_string(volta) + "\""), std::string::npos);
+    laco_.rodar_um(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(laco_.rodar_ate(todas));
+  for (auto& s : senhas) {
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_TRUE(s.lista[0].sucesso) << s.lista[0].json;
+    EXPECT_EQ(s.lista[0].json.rfind(R"({"vezes":0,"conselho":")", 0), 0u) << s.lista[0].json;
+  }
+  EXPECT_GT(salvas, 0);
+  privacidade::mudar_idioma("pt-BR");
+  std::filesystem::remove_all(pasta);
 }

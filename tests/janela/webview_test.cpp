@@ -53,6 +53,7 @@ r.maximize = await pegar(ipc.invoke('plugin:window|maximize', { label: 'main' })
 r.maiuscula = await pegar(ipc.invoke('plugin:Window|minimize', { label: 'main' }));
 r.confirm = await pegar(window.confirm('certo?'));
 r.desconhecido = await pegar(ipc.invoke('nao_existe', {}));
+r.despacho = await pegar(ipc.invoke('despacho', {}));
 r.imutavel = (() => { try { window.__SORVANTA_IPC__ = null; } catch (e) {} return window.__SORVANTA_IPC__ === ipc; })();
 await ipc.invoke('resultado', r);
 await ipc.invoke('plugin:window|close', { label: 'main' });
@@ -87,7 +88,17 @@ TEST(WebView, PoliticaPonteEPortao) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         r({true, "\"de outra thread\""});
       });
-    else if (c.comando == "resultado") {
+    else if (c.comando == "despacho") {
+      // Called on the loop's thread: each function runs at a later turn, in order,
+      // after the handler has returned.
+      auto ordem = std::make_shared<std::string>();
+      (*janela)->despachar([ordem] { *ordem += "1;"; });
+      (*janela)->despachar([ordem, r = std::move(c.responder), thread_principal] {
+        *ordem += std::this_thread::get_id() == thread_principal ? "2" : "2 em outra thread";
+        r({true, json::texto_em_json(*ordem)});
+      });
+      *ordem += "chamador;";
+    } else if (c.comando == "resultado") {
       thread_da_resposta = std::this_thread::get_id();
       resultado = de(c.argumentos);
       c.responder({true, "null"});
@@ -117,6 +128,7 @@ TEST(WebView, PoliticaPonteEPortao) {
   EXPECT_EQ(em(resultado, {"confirm", "erro"}), json::Valor::texto("Command plugin:dialog|message not allowed by ACL"));
   EXPECT_EQ(em(resultado, {"desconhecido", "erro"}), json::Valor::texto("Command nao_existe not found"));
   EXPECT_EQ(em(resultado, {"imutavel"}), verdade);
+  EXPECT_EQ(em(resultado, {"despacho", "ok"}), json::Valor::texto("chamador;1;2"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "privacidade/registros/json.hpp"
@@ -316,6 +317,100 @@ TEST(Valor, ArvoreDeArgumentos) {
     EXPECT_EQ(json::descrever(*x), esperado) << texto;
   }
   EXPECT_EQ(json::de_valor<std::string>(*json::ler_valor("5")).erro(), "invalid type: integer `5`, expected a string");
+}
+
+TEST(Valor, ObjetoOrdenaSoQuandoPrecisa) {
+  using Membros = std::vector<std::pair<std::string, json::Valor>>;
+  auto n = [](std::uint64_t x) { return json::Valor::natural(x); };
+  struct Caso {
+    const char* nome;
+    Membros membros;
+    std::string esperado;
+    bool mantida;  // the caller's list itself became the object, untouched
+  };
+  const Caso casos[] = {
+      {"vazio", {}, "{}", true},
+      {"um", {{"a", n(1)}}, R"({"a":1})", true},
+      {"em ordem de bytes", {{"B", n(1)}, {"a", n(2)}, {"ab", n(3)}, {"z", n(4)}, {"\xC3\xA9", n(5)}},
+       R"({"B":1,"a":2,"ab":3,"z":4,"é":5})", true},
+      {"fora de ordem", {{"b", n(1)}, {"a", n(2)}}, R"({"a":2,"b":1})", false},
+      {"repetida em seguida", {{"a", n(1)}, {"a", n(2)}, {"b", n(3)}}, R"({"a":2,"b":3})", false},
+      {"repetida longe", {{"a", n(1)}, {"b", n(2)}, {"a", n(3)}}, R"({"a":3,"b":2})", false},
+  };
+  for (const auto& c : casos) {
+    Membros membros = c.membros;
+    const auto* antes = membros.data();
+    auto v = json::Valor::objeto(std::move(membros));
+    EXPECT_EQ(json::para_json(v), c.esperado) << c.nome;
+    if (c.mantida && antes) {
+      EXPECT_EQ(v.como_objeto()->data(), antes) << c.nome;
+    }
+  }
+}
+
+// What the value tree says of the member `senha`: the same as ler_texto_do_membro
+// must say, in its own words.
+std::string membro_pela_arvore(std::string_view texto) {
+  auto v = json::ler_valor(texto);
+  if (!v) return "erro: " + v.erro();
+  const json::Valor* m = v->membro("senha");
+  if (!m) return "ausente";
+  if (const std::string* t = m->como_texto()) return "texto: " + *t;
+  return "outro: " + json::descrever(*m);
+}
+
+std::string membro_direto(std::string_view texto, std::string& destino) {
+  auto r = json::ler_texto_do_membro(texto, "senha", destino);
+  if (!r) return "erro: " + r.erro();
+  switch (r->achado) {
+    case json::MembroDeTexto::Achado::texto: return "texto: " + destino;
+    case json::MembroDeTexto::Achado::ausente: return "ausente";
+    case json::MembroDeTexto::Achado::outro: break;
+  }
+  return "outro: " + r->descricao;
+}
+
+TEST(Valor, MembroDeTextoLidoDiretoDizOQueAArvoreDiria) {
+  const std::pair<std::string, std::string> casos[] = {
+      {R"({"senha":"abc"})", "texto: abc"},
+      {R"(  {"a":1, "senha" : "x\"y\\z\u00e9\ud83d\ude00\/" , "b":[{"c":null}]}  )", "texto: x\"y\\z\xC3\xA9\xF0\x9F\x98\x80/"},
+      {R"({"senha":""})", "texto: "},
+      {R"({"senha":"a","senha":"bc"})", "texto: bc"},
+      {R"({"senha":"a","senha":5})", "outro: integer `5`"},
+      {R"({"senha":5,"senha":"b"})", "texto: b"},
+      {R"({"sen\u0068a":"a"})", "texto: a"},
+      {R"({"senha":null})", "outro: null"},
+      {R"({"senha":{"senha":"a"}})", "outro: map"},
+      {R"({"senha":["a"]})", "outro: sequence"},
+      {R"({"senha":-1.5})", "outro: floating point `-1.5`"},
+      {"{}", "ausente"},
+      {R"({"Senha":"a","x":{"senha":"b"}})", "ausente"},
+      {"[]", "ausente"},
+      {R"(["senha","a"])", "ausente"},
+      {R"("senha")", "ausente"},
+      {"5", "ausente"},
+      {"", "erro: EOF while parsing a value at line 1 column 0"},
+      {R"({"senha":"a",})", "erro: trailing comma at line 1 column 14"},
+      {R"({"senha":"a"} x)", "erro: trailing characters at line 1 column 15"},
+      {R"({"senha":"a)", "erro: EOF while parsing a string at line 1 column 11"},
+      {R"({"senha":"a")", "erro: EOF while parsing an object at line 1 column 12"},
+      {R"({"senha":"\x"})", "erro: invalid escape at line 1 column 12"},
+      {R"({"senha":"\ud83d"})", "erro: unexpected end of hex escape at line 1 column 17"},
+      {"{\"senha\":\"a\tb\"}", "erro: control character (\\u0000-\\u001F) found while parsing a string at line 1 column 12"},
+      {"{\"senha\":\"\xFF\"}", "erro: invalid unicode code point at line 1 column 12"},
+      {R"({"x":1e400,"senha":"a"})", "erro: number out of range at line 1 column 10"},
+      {R"({"senha" "a"})", "erro: expected `:` at line 1 column 10"},
+      {R"({senha:"a"})", "erro: key must be a string at line 1 column 2"},
+      {R"({"x":)" + std::string(130, '[') + R"(,"senha":"a"})", "erro: recursion limit exceeded at line 1 column 132"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(membro_pela_arvore(texto), esperado) << texto;
+    std::string destino;
+    destino.reserve(std::max<std::size_t>(texto.size(), 16));
+    const char* buffer = destino.data();
+    EXPECT_EQ(membro_direto(texto, destino), esperado) << texto;
+    EXPECT_EQ(destino.data(), buffer) << "reallocated: " << texto;
+  }
 }
 
 TEST(Valor, LimiteDeAninhamento) {

@@ -75,6 +75,11 @@ TEST_F(ConferirSenha, ArgumentosInvalidosDaoOTextoSimplesSemConferir) {
       {R"({"outra":"x"})", inicio + "command conferir_senha missing required key senha\""},
       {R"({"senha":5})", inicio + "invalid type: integer `5`, expected a string\""},
       {R"({"senha":null})", inicio + "invalid type: null, expected a string\""},
+      {R"({"senha":"a","senha":5})", inicio + "invalid type: integer `5`, expected a string\""},
+      {" \r\n\t", inicio + "command conferir_senha missing required key senha\""},
+      {R"("senha")", inicio + "command conferir_senha missing required key senha\""},
+      {R"({"senha":"a",})", "\"invalid args for command `conferir_senha`: trailing comma at line 1 column 14\""},
+      {R"({"senha":"a\u12"})", "\"invalid args for command `conferir_senha`: invalid escape at line 1 column 17\""},
   };
   for (const auto& c : casos) {
     Respostas r;

@@ -16,10 +16,10 @@ class LacoFalso {
  public:
   sorvanta::Despachante despachante() {
     return [this](std::function<void()> f) {
-      {
-        std::lock_guard l(m_);
-        fila_.push_back(std::move(f));
-      }
+      // Notified under the lock: once the test thread has seen the function it may
+      // end the test and destroy this loop, so nothing of it may be touched after.
+      std::lock_guard l(m_);
+      fila_.push_back(std::move(f));
       cv_.notify_all();
     };
   }

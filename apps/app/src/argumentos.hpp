@@ -36,6 +36,16 @@ class Argumentos {
   const privacidade::json::Valor& objeto_;
 };
 
+// A string argument read from the argument text straight into `destino`, for a
+// secret: no value tree holds it, and `destino` is reserved for the whole text
+// first, so it is never reallocated and the caller has one buffer to wipe, also
+// after a refusal. The refusals are those of objeto_de_argumentos and
+// Argumentos::texto, word for word.
+privacidade::Resultado<privacidade::Nada, std::string> ler_texto_secreto(std::string_view comando,
+                                                                        std::string_view texto,
+                                                                        std::string_view chave,
+                                                                        std::string& destino);
+
 // The argument object of a call; an empty text counts as no arguments.
 privacidade::Resultado<privacidade::json::Valor, std::string> objeto_de_argumentos(std::string_view comando,
                                                                                   std::string_view texto);

@@ -30,17 +30,13 @@ struct Segredo {
   ~Segredo() { privacidade::apagar_segredo(texto); }
 };
 
-// Copies `senha` out of the argument text; the plain rejection text when it cannot.
+// Reads `senha` out of the argument text into `destino`; the plain rejection text
+// when it cannot.
 std::optional<std::string> ler_senha(const std::string& argumentos, std::string& destino) {
-  auto objeto = objeto_de_argumentos(COMANDO, argumentos);
-  if (!objeto) return objeto.erro();
-  auto lido = Argumentos(COMANDO, objeto.valor()).texto(CHAVE);
-  if (!lido) return lido.erro();
-  destino.swap(lido.valor());
-  privacidade::apagar_segredo(lido.valor());
-  // The tree is ours and about to go; its copy of the password goes first.
-  if (const std::string* na_arvore = objeto->membro(CHAVE)->como_texto())
-    privacidade::apagar_segredo(const_cast<std::string&>(*na_arvore));
+  auto lido = ler_texto_secreto(COMANDO, argumentos, CHAVE, destino);
+  // The reader's frames held pieces of the password as it went.
+  privacidade::apagar_pilha();
+  if (!lido) return std::move(lido).erro();
   return std::nullopt;
 }
 

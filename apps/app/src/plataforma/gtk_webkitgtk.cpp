@@ -193,11 +193,8 @@ int JanelaGtk::executar_impl(const Contexto& contexto) {
 }
 
 void JanelaGtk::despachar_impl(std::function<void()> f) {
-  if (g_main_context_is_owner(g_main_context_default())) {
-    f();
-    return;
-  }
-  // From another thread, or before the loop runs: queue it for the loop's thread.
+  // Always a later turn of the loop, also when called on the loop's own thread: a
+  // command handler hands work over this way and must return before it runs.
   g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer p) -> gboolean {
@@ -435,6 +432,7 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   auto comando = texto_de(0);
   auto argumentos = texto_de(1);
   if (!comando || !argumentos) {
+    if (argumentos) privacidade::apagar_segredo(*argumentos);
     webkit_script_message_reply_return_error_message(resposta, "malformed call");
     return TRUE;
   }

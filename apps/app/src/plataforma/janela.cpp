@@ -4,6 +4,7 @@
 
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/registros/json.hpp"
+#include "privacidade/senha/senha.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida SCRIPTS_INJETADOS;
@@ -118,6 +119,9 @@ RespostaDeRecurso Janela::servir(std::string_view endereco) const {
 }
 
 void Janela::entregar(std::string comando, std::string argumentos, const Chamador& chamador, Responder responder) {
+  // The arguments may carry a password: whatever refuses the call wipes them, and
+  // the handler gets them moved, leaving nothing here.
+  privacidade::ApagarAoSair apaga_argumentos(argumentos);
   responder = responder_uma_vez(std::move(responder), despachante());
   if (!contexto_) {
     responder(erro_texto("the window is not open"));

@@ -63,7 +63,8 @@ class Janela {
   // closed. Returns the process exit code.
   int executar(const Contexto& contexto, Gerenciador gerenciador);
 
-  // Runs `f` on the event-loop thread; safe from any thread.
+  // Runs `f` on the event-loop thread at a later turn of the loop, never inside
+  // the caller, even when called on that thread; safe from any thread.
   void despachar(std::function<void()> f);
   Despachante despachante();
 

@@ -560,6 +560,47 @@ bool LeitorDeTexto::ler_valor_em(Valor& destino) {
   return true;
 }
 
+bool LeitorDeTexto::ler_membro_texto(std::string_view chave, std::string& destino, MembroDeTexto& achado) {
+  achado = {};
+  if (espacos() != '{') {
+    Valor outro;
+    return ler_valor_em(outro) && terminar();
+  }
+  // The steps of ler_valor_em's object, so that every message is the same; only
+  // the one member's text takes another road.
+  --profundidade_restante_;
+  ++p_;
+  bool primeiro = true;
+  static constexpr DescricaoDeRegistro QUALQUER{"map", "map", {}};
+  for (;;) {
+    std::size_t i = 0;
+    bool fim = false;
+    if (!proxima_chave(QUALQUER, primeiro, i, fim)) return false;
+    if (fim) break;
+    const bool procurado = rascunho_ == chave;
+    if (!dois_pontos()) return false;
+    if (procurado && espacos() == '"') {
+      ++p_;
+      if (!ler_texto_cru(destino)) return false;
+      achado = {MembroDeTexto::Achado::texto, {}};
+      continue;
+    }
+    Valor outro;
+    if (!ler_valor_em(outro)) return false;
+    if (procurado) achado = {MembroDeTexto::Achado::outro, descrever(outro)};
+  }
+  ++profundidade_restante_;
+  return fim_do_objeto() && terminar();
+}
+
+Resultado<MembroDeTexto, std::string> ler_texto_do_membro(std::string_view texto, std::string_view chave,
+                                                          std::string& destino) {
+  LeitorDeTexto f(texto);
+  MembroDeTexto achado;
+  if (!f.ler_membro_texto(chave, destino, achado)) return Falha{f.erro()};
+  return achado;
+}
+
 bool LeitorDeTexto::ler_nulo(bool& era_nulo) {
   era_nulo = false;
   if (espacos() != 'n') return true;

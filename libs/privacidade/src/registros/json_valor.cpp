@@ -40,6 +40,16 @@ Valor Valor::lista(Lista itens) {
   return v;
 }
 Valor Valor::objeto(std::vector<std::pair<std::string, Valor>> membros) {
+  // Replies and most argument objects come in order already: keep the list as it is,
+  // so nothing in it is moved (and a short text left behind in a moved-from member).
+  const bool em_ordem = std::adjacent_find(membros.begin(), membros.end(), [](const auto& a, const auto& b) {
+                          return !(a.first < b.first);
+                        }) == membros.end();
+  if (em_ordem) {
+    Valor v;
+    v.v_ = std::move(membros);
+    return v;
+  }
   std::stable_sort(membros.begin(), membros.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   Objeto unicos;
   unicos.reserve(membros.size());

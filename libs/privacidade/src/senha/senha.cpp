@@ -24,12 +24,6 @@ namespace {
 
 constexpr std::size_t TAMANHO_DO_SUFIXO = 35;
 
-// Zeroes a secret buffer when the scope ends, however it ends.
-struct Apagador {
-  std::string& s;
-  ~Apagador() { apagar_segredo(s); }
-};
-
 using espacos_unicode::aparar;
 
 bool iguais_sem_caixa(std::string_view a, std::string_view b) {
@@ -304,6 +298,12 @@ void apagar_segredo(std::string& segredo) {
   segredo.clear();
 }
 
+[[gnu::noinline]] void apagar_pilha() {
+  // Deeper than the frames of the JSON reader that a password passes through.
+  unsigned char area[16 * 1024];
+  OPENSSL_cleanse(area, sizeof area);
+}
+
 std::string tomar_segredo(char* origem, std::size_t tamanho) {
   std::string copia;
   copia.reserve(std::max(tamanho, std::string().capacity() + 1));
@@ -431,11 +431,11 @@ ResultadoComando<Vazamentos> contar_vazamentos(std::string_view senha, const Ser
   if (senha.empty()) return Falha{ErroComando::vazio()};
 
   std::string digesto = sha1_hex(senha);
-  Apagador apaga_digesto{digesto};
+  ApagarAoSair apaga_digesto(digesto);
   if (digesto.size() != 40) return Falha{ErroComando::rede("sha1: digest failed")};
   const std::string prefixo = digesto.substr(0, 5);
   std::string sufixo = digesto.substr(5);
-  Apagador apaga_sufixo{sufixo};
+  ApagarAoSair apaga_sufixo(sufixo);
   const std::string endereco = servico.base + prefixo;
 
   iniciar_curl();

@@ -88,7 +88,8 @@ class Valor {
   static Valor real(double x);
   static Valor texto(std::string s);
   static Valor lista(Lista itens);
-  // Sorts by key; of repeated keys the last one wins.
+  // Sorts by key; of repeated keys the last one wins. A list already sorted with
+  // unique keys is kept as it is, without moving a member.
   static Valor objeto(std::vector<std::pair<std::string, Valor>> membros);
 
   Tipo tipo() const { return static_cast<Tipo>(v_.index()); }
@@ -117,6 +118,21 @@ class Valor {
 // real ("-0", "5.0" and "1e2" are real). Nesting deeper than 128 arrays or objects
 // fails with "recursion limit exceeded". Errors carry " at line L column C".
 Resultado<Valor, std::string> ler_valor(std::string_view texto);
+
+// What `ler_texto_do_membro` found under its key.
+struct MembroDeTexto {
+  enum class Achado { texto, ausente, outro } achado = Achado::ausente;
+  std::string descricao;  // `outro`: the value found, as `descrever` words it
+};
+
+// Reads `texto` as `ler_valor` does, with the same messages, but the string under
+// `chave` of the top-level object (the last one when the key repeats) goes straight
+// into `destino` and nowhere else: no tree, no temporary text. With room for
+// `texto.size()` bytes reserved beforehand, `destino` is never reallocated, so a
+// secret read this way has one buffer to wipe. After a failure `destino` may hold
+// part of the text.
+Resultado<MembroDeTexto, std::string> ler_texto_do_membro(std::string_view texto, std::string_view chave,
+                                                          std::string& destino);
 
 // The value the way the readers name what they found: "null", "boolean `true`",
 // "integer `5`", "floating point `5.0`", "string \"a\\\"b\"", "sequence", "map".
@@ -277,6 +293,8 @@ class LeitorDeTexto {
   bool ignorar();
   // After the document's value: only whitespace may follow.
   bool terminar();
+  // The whole document, as ler_texto_do_membro reads it.
+  bool ler_membro_texto(std::string_view chave, std::string& destino, MembroDeTexto& achado);
 
   const std::string& erro() const { return erro_; }
 

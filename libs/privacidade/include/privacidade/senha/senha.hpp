@@ -74,6 +74,22 @@ std::string esconder_prefixo(std::string texto, std::string_view base, std::stri
 // Overwrites the whole buffer of a text that held a secret, then empties it.
 void apagar_segredo(std::string& segredo);
 
+// Wipes a text that holds a secret when the scope ends, however it ends.
+class ApagarAoSair {
+ public:
+  explicit ApagarAoSair(std::string& segredo) : segredo_(segredo) {}
+  ~ApagarAoSair() { apagar_segredo(segredo_); }
+  ApagarAoSair(const ApagarAoSair&) = delete;
+  ApagarAoSair& operator=(const ApagarAoSair&) = delete;
+
+ private:
+  std::string& segredo_;
+};
+
+// Overwrites the stack below the caller, where the functions it has called kept
+// their locals: after reading a secret through them, none of it stays there.
+void apagar_pilha();
+
 // Copies `tamanho` bytes that may hold a secret out of a buffer someone else frees,
 // then wipes that buffer. The copy lives on the heap however short it is, so every
 // later move hands this one buffer over instead of leaving bytes behind in the

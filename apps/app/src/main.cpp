@@ -9,6 +9,7 @@
 #include "tarefas.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/idioma/idioma.hpp"
+#include "privacidade/senha/senha.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida INTERFACE;
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   sorvanta::Despachante no_laco = (*janela)->despachante();
   sorvanta::plataforma::Gerenciador gerenciador = [&estado, no_laco](sorvanta::Chamada chamada) {
     if (!sorvanta::comando_conhecido(chamada.comando)) {
+      // Whatever the page sent, a password included, leaves no copy behind.
+      privacidade::apagar_segredo(chamada.argumentos);
       chamada.responder({false, sorvanta::comando_desconhecido(chamada.comando)});
       return;
     }

@@ -2,7 +2,6 @@
 
 #include <unicode/utf8.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -283,10 +282,7 @@ std::optional<std::string> sem_listas(std::string_view texto, const Dados& dados
   if (!objeto || objeto->empty()) return std::nullopt;
   for (std::string_view lista : {"pessoas", "pedidos", "marcas"})
     if (valor.valor().membro(lista)) return std::nullopt;
-  const std::size_t fim = texto.find_last_not_of(" \t\n\r") + 1;
-  const std::size_t inicio_da_linha = texto.rfind('\n', fim - 1) + 1;  // 0 on the first line
-  const auto linha = 1 + std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(fim), '\n');
-  return "missing field `pessoas` at line " + std::to_string(linha) + " column " + std::to_string(fim - inicio_da_linha);
+  return json::na_posicao(texto, "missing field `pessoas`", texto.find_last_not_of(" \t\n\r") + 1);
 }
 
 Resposta importar(Estado& estado, const std::string& origem) {

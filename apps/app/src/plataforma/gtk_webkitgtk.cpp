@@ -167,13 +167,12 @@ class JanelaGtk final : public Janela {
   GdkEvent* ultimo_clique_ = nullptr;
 };
 
-bool sessao_dbus_disponivel() {
+// The session bus, or nothing when the desktop has none.
+Ref<GDBusConnection> sessao_dbus() {
   GError* erro = nullptr;
-  GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &erro);
+  Ref<GDBusConnection> c(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &erro));
   if (erro) g_error_free(erro);
-  if (!c) return false;
-  g_object_unref(c);
-  return true;
+  return c;
 }
 
 int JanelaGtk::executar_impl(const Contexto& contexto) {
@@ -181,7 +180,7 @@ int JanelaGtk::executar_impl(const Contexto& contexto) {
   // Without a session bus GApplication cannot be unique; the lock on the data
   // folder, taken before anything was read, keeps a second start away then.
   auto flags = G_APPLICATION_DEFAULT_FLAGS;
-  if (opcoes_.automacao || !sessao_dbus_disponivel()) flags = G_APPLICATION_NON_UNIQUE;
+  if (opcoes_.automacao || !sessao_dbus()) flags = G_APPLICATION_NON_UNIQUE;
   app_ = gtk_application_new(contexto.config.identificador.c_str(), flags);
   g_signal_connect(app_, "activate", G_CALLBACK(ao_ativar), this);
   char nome[] = "sorvanta";
@@ -639,9 +638,7 @@ privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(Op
 // and hand its own start over to it.
 bool trazer_janela_aberta(const OpcoesDaJanela& opcoes) {
   if (opcoes.automacao) return false;  // a program under automation is never on the bus
-  GError* erro = nullptr;
-  Ref<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &erro));
-  if (erro) g_error_free(erro);
+  Ref<GDBusConnection> bus = sessao_dbus();
   if (!bus) return false;
   const char* id = privacidade::configuracao::ID_APLICATIVO;
   GVariant* dono = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",

@@ -108,21 +108,21 @@ LeitorDeTexto::LeitorDeTexto(std::string_view texto)
       p_(inicio_),
       fim_(inicio_ + texto.size()) {}
 
+std::string na_posicao(std::string_view texto, std::string_view mensagem, std::size_t indice) {
+  const std::size_t antes = texto.rfind('\n', indice == 0 ? 0 : indice - 1);
+  const std::size_t inicio_da_linha = indice == 0 || antes == std::string_view::npos ? 0 : antes + 1;
+  const auto linha = 1 + std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(inicio_da_linha), '\n');
+  std::string s(mensagem);
+  s += " at line ";
+  anexar_decimal(s, static_cast<std::uint64_t>(linha));
+  s += " column ";
+  anexar_decimal(s, static_cast<std::uint64_t>(indice - inicio_da_linha));
+  return s;
+}
+
 bool LeitorDeTexto::falhar_em(std::string_view mensagem, std::size_t i) {
-  std::size_t inicio_da_linha = 0;
-  for (std::size_t k = i; k > 0; --k) {
-    if (inicio_[k - 1] == '\n') {
-      inicio_da_linha = k;
-      break;
-    }
-  }
-  const std::size_t linha =
-      1 + static_cast<std::size_t>(std::count(inicio_, inicio_ + inicio_da_linha, static_cast<unsigned char>('\n')));
-  if (mensagem.data() != erro_.data()) erro_.assign(mensagem);
-  erro_ += " at line ";
-  anexar_decimal(erro_, static_cast<std::uint64_t>(linha));
-  erro_ += " column ";
-  anexar_decimal(erro_, static_cast<std::uint64_t>(i - inicio_da_linha));
+  const std::string_view texto(reinterpret_cast<const char*>(inicio_), static_cast<std::size_t>(fim_ - inicio_));
+  erro_ = na_posicao(texto, mensagem, i);
   erro_pendente_ = false;
   return false;
 }

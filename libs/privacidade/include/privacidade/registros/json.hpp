@@ -119,6 +119,10 @@ class Valor {
 // fails with "recursion limit exceeded". Errors carry " at line L column C".
 Resultado<Valor, std::string> ler_valor(std::string_view texto);
 
+// `mensagem` placed in `texto` as the readers place their errors: followed by
+// " at line L column C", the column counting the bytes of that line before `indice`.
+std::string na_posicao(std::string_view texto, std::string_view mensagem, std::size_t indice);
+
 // What `ler_texto_do_membro` found under its key.
 struct MembroDeTexto {
   enum class Achado { texto, ausente, outro } achado = Achado::ausente;

@@ -532,10 +532,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     falhas = c.falhas;
     auto r = salvar(com("Novo"));
     falhas = {};
-    if (c.erro.empty()) {
-      ASSERT_TRUE(r) << std::get<ErroComando::Disco>(r.erro().v).mensagem;
-    } else {
-      ASSERT_FALSE(r);
+    if (c.erro.empty() != bool(r)) {
+      ADD_FAILURE() << (r ? "saved" : std::get<ErroComando::Disco>(r.erro().v).mensagem);
+      continue;
+    }
+    if (!r) {
       EXPECT_EQ(r.erro(), ErroComando::disco(c.erro));
     }
     c.conferir();

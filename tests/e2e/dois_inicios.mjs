@@ -200,6 +200,27 @@ export async function pastaMovidaRecebeOsSalvamentos({ casa }) {
   await a.fecharJanela();
 }
 
+// On a file system without locks (every lock call fails with ENOLCK) the program
+// starts all the same, and says in one line that nothing keeps a second one off.
+export async function semTravasAvisa({ casa }) {
+  exigirStrace();
+  const p = spawn("strace", ["-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK",
+    casa.binario], { env: casa.env(), stdio: ["ignore", casa.log, "pipe"], detached: true });
+  let saida = "";
+  p.stderr.on("data", (b) => (saida += b));
+  try {
+    await esperar(() => saida.includes("\n"), { tempo: 30000, o_que: "the program's first line" });
+    assert.equal(p.exitCode, null, `the program ended: ${saida}`);
+    assert.equal(
+      saida.split("\n")[0],
+      `o Sorvanta não pôde travar a pasta de dados ${casa.pasta}: o sistema de arquivos não tem travas, e outro ` +
+        "Sorvanta aberto nela gravaria por cima deste",
+    );
+  } finally {
+    process.kill(-p.pid, "SIGKILL");
+  }
+}
+
 // A session bus of its own for the group, so that nothing reaches the tester's.
 export async function abrirBus(saida) {
   if (spawnSync("dbus-daemon", ["--version"]).status !== 0) pular("dbus-daemon is not installed");

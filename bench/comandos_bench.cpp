@@ -23,8 +23,8 @@ class Ambiente {
   explicit Ambiente(Tamanho t)
       : pasta_(fs::temp_directory_path() / ("sorvanta-bench-" + std::to_string(getpid()) + "-" +
                                              std::to_string(t.pessoas))),
-        estado_(pasta_, sorvanta_bench::gerar_dados(t.pessoas, t.pedidos, t.marcas)) {
-    fs::create_directories(pasta_);
+        estado_(privacidade::PastaDeDados::abrir(pasta_).valor(),
+                sorvanta_bench::gerar_dados(t.pessoas, t.pedidos, t.marcas)) {
     pessoa_ = sorvanta_bench::gerar_dados(t.pessoas, 0, 0).pessoas.front().id;
   }
   ~Ambiente() { fs::remove_all(pasta_); }

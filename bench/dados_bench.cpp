@@ -53,8 +53,9 @@ const bool PREPARADO = (ambiente(), true);
 
 void BM_CarregarDados(benchmark::State& estado) {
   auto& a = ambiente();
+  auto pasta = PastaDeDados::abrir(a.pasta).valor();
   for (auto _ : estado) {
-    Carga c = carregar_dados(a.pasta);
+    Carga c = carregar_dados(pasta);
     benchmark::DoNotOptimize(c.dados.marcas.data());
     if (c.origem != OrigemDosDados::arquivo) estado.SkipWithError("the data file did not load");
   }
@@ -119,16 +120,16 @@ double mediana(std::vector<double> v) {
 // over the bare write's.
 void BM_SalvarDados(benchmark::State& estado) {
   auto& a = ambiente();
-  const fs::path arquivo = a.pasta / "salvar" / "dados.json";
+  auto pasta = PastaDeDados::abrir(a.pasta / "salvar").valor();
   for (auto _ : estado) {
-    auto r = salvar_dados(a.dados, arquivo);
+    auto r = salvar_dados(a.dados, pasta);
     if (!r) estado.SkipWithError("save failed");
   }
   std::vector<double> salvar, nua;
   const fs::path novo = a.pasta / "salvar" / "nua.json";
   for (int i = 0; i < 11; ++i) {
     auto t0 = std::chrono::steady_clock::now();
-    if (!salvar_dados(a.dados, arquivo)) estado.SkipWithError("save failed");
+    if (!salvar_dados(a.dados, pasta)) estado.SkipWithError("save failed");
     auto t1 = std::chrono::steady_clock::now();
     escrever_e_descarregar(novo, a.texto);
     auto t2 = std::chrono::steady_clock::now();

@@ -56,7 +56,7 @@ class Comandos : public ::testing::Test {
     fs::remove_all(raiz_);
     fs::create_directories(raiz_);
     pasta_ = raiz_ / "Kelbrin" / "Sorvanta";
-    estado_ = std::make_unique<Estado>(pasta_, Dados{});
+    estado_ = std::make_unique<Estado>(privacidade::PastaDeDados::abrir(pasta_).valor(), Dados{});
     privacidade::mudar_idioma("pt-BR");
   }
   void TearDown() override {
@@ -306,11 +306,14 @@ TEST_F(Comandos, FalhaAoSalvarDesfazAMudanca) {
   }
 }
 
+// The folder the program holds is gone and a file stands at its name: the save
+// fails, writes nothing there, and the data stay as they were.
 TEST_F(Comandos, PastaQueEArquivo) {
-  fs::create_directories(pasta_.parent_path());
+  fs::remove_all(pasta_);
   gravar(pasta_, "não sou uma pasta");
   EXPECT_EQ(falha("salvar_pessoa", R"({"pessoa":{"nome":"Ana","pais":"br"}})").rfind(R"({"erro":"disco")", 0), 0u);
   EXPECT_EQ(ok("painel"), R"({"dados":{"pessoas":[],"pedidos":[],"marcas":[]},"avisos":[]})");
+  EXPECT_EQ(ler_arquivo(pasta_), "não sou uma pasta");
 }
 
 TEST_F(Comandos, TravaEnvenenada) {

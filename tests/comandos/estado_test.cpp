@@ -1,4 +1,5 @@
 #include "estado.hpp"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,12 @@ using privacidade::ErroComando;
 using sorvanta::Estado;
 
 TEST(Estado, TravaEnvenenadaPorExcecao) {
-  Estado estado("/tmp/x", Dados{});
+  const auto pasta = std::filesystem::temp_directory_path() / ("sorvanta-estado-" + std::to_string(getpid()));
+  Estado estado(privacidade::PastaDeDados::abrir(pasta).valor(), Dados{});
   {
     auto a = estado.travar();
     ASSERT_TRUE(a.ok());
-    a->trocar(Dados{{privacidade::Pessoa{}}, {}, {}});
+    a->trocar(a->proxima(Dados{{privacidade::Pessoa{}}, {}, {}}));
   }
   EXPECT_THROW(
       {
@@ -28,11 +30,7 @@ TEST(Estado, TravaEnvenenadaPorExcecao) {
   EXPECT_EQ(depois.erro(), ErroComando::disco("poisoned lock: another task failed inside"));
   // Refusing must not leave the lock held.
   EXPECT_FALSE(estado.travar().ok());
-}
-
-TEST(Estado, ArquivoDeDadosNaPasta) {
-  Estado estado("/tmp/pasta", Dados{});
-  EXPECT_EQ(estado.arquivo_de_dados(), "/tmp/pasta/dados.json");
+  std::filesystem::remove_all(pasta);
 }
 
 #include <unistd.h>
@@ -62,14 +60,19 @@ TEST(IniciarEstado, IdiomaPastaEDados) {
   auto trava = sorvanta::sistema::travar_pasta_de_dados(sorvanta::sistema::pasta_de_configuracao(ler));
   ASSERT_TRUE(trava) << trava.erro().mensagem;
   auto estado = sorvanta::iniciar_estado(*trava, ler);
+  ASSERT_TRUE(estado) << estado.erro();
   EXPECT_EQ(privacidade::idioma_atual(), "fr");
-  EXPECT_EQ(estado->pasta(), pasta);
-  auto acesso = estado->travar();
+  auto acesso = estado.valor()->travar();
   ASSERT_TRUE(acesso.ok());
   ASSERT_EQ(acesso->dados().pessoas.size(), 1u);
   EXPECT_EQ(acesso->dados().pessoas[0].nome, "Ana");
   // Start-up touches no file.
   EXPECT_FALSE(fs::exists(pasta / "dados.json.tmp"));
+  // The state saves into the folder the lock holds, wherever that folder has gone.
+  fs::rename(raiz / "cfg", raiz / "movida");
+  ASSERT_TRUE(privacidade::salvar_dados(Dados{}, acesso->pasta()));
+  EXPECT_FALSE(fs::exists(pasta));
+  EXPECT_EQ(privacidade::ler_dados(raiz / "movida" / "Kelbrin" / "Sorvanta" / "dados.json"), Dados{});
   privacidade::mudar_idioma("pt-BR");
   fs::remove_all(raiz);
 }

@@ -3,11 +3,15 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -41,7 +45,7 @@ class Exportar : public ::testing::Test {
     fs::create_directories(raiz_ / "copias");
     privacidade::Dados dados;
     dados.pessoas.push_back(privacidade::Pessoa{"p1", "Ana", {}, {}, {}, {}, privacidade::Pais::br});
-    estado_ = std::make_unique<Estado>(raiz_ / "dados", dados);
+    estado_ = std::make_unique<Estado>(privacidade::PastaDeDados::abrir(raiz_ / "dados").valor(), dados);
     esperado_ = privacidade::dados_para_json_indentado(dados);
   }
   void TearDown() override { fs::remove_all(raiz_); }
@@ -194,4 +198,75 @@ TEST_F(Exportar, CopiaQueNaoPodeSerSubstituidaERecusada) {
     ::chmod(pasta.c_str(), 0755);
     sem_sobras();
   }
+}
+
+// A copy replaces only a regular file: a named pipe, a socket or a device stays
+// what it is (run as root, an export onto /dev/null replaced it with a file). Nor
+// does a copy go over the data folder's own files, or over those beside a linked
+// data file: it would replace the only older version, or be lost at the next save.
+TEST_F(Exportar, DestinosQueNaoRecebemCopias) {
+  constexpr const char* NAO_E_ARQUIVO = R"x({"erro":"disco","mensagem":"Operation not supported (os error 95)"})x";
+  constexpr const char* DOS_DADOS = R"x({"erro":"disco","mensagem":"Device or resource busy (os error 16)"})x";
+  const fs::path copias = raiz_ / "copias";
+  const fs::path dados = raiz_ / "dados";
+  ASSERT_EQ(::mkfifo((copias / "fila").c_str(), 0600), 0);
+  fs::create_symlink(copias / "fila", copias / "para-a-fila.json");
+  const int soquete = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un endereco{};
+  endereco.sun_family = AF_UNIX;
+  std::snprintf(endereco.sun_path, sizeof endereco.sun_path, "%s", (copias / "soquete").c_str());
+  ASSERT_EQ(::bind(soquete, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+  const bool raiz = ::geteuid() == 0;
+  if (raiz) {
+    ASSERT_EQ(::mknod((copias / "nulo").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  for (const char* nome : {"dados.json", "dados.json.bak", "dados.json.ilegivel-20261201T000000Z",
+                           "dados.json.guardado-20261201T000000Z"})
+    gravar(dados / nome, nome);
+  fs::create_directories(raiz_ / "sincronizada");
+  gravar(raiz_ / "sincronizada" / "meus.json.bak", "anterior");
+  fs::create_symlink(dados / "dados.json.bak", copias / "atalho-para-a-copia.json");
+
+  struct Caso {
+    fs::path destino;
+    const char* resposta;
+    std::function<void()> antes = [] {};
+  };
+  const Caso casos[] = {
+      {copias / "fila", NAO_E_ARQUIVO},
+      {copias / "para-a-fila.json", NAO_E_ARQUIVO},
+      {copias / "soquete", NAO_E_ARQUIVO},
+      {raiz ? copias / "nulo" : copias / "fila", NAO_E_ARQUIVO},
+      {dados / "dados.json", DOS_DADOS},
+      {dados / "dados.json.bak", DOS_DADOS},
+      {dados / "dados.json.tmp", DOS_DADOS},
+      {dados / "dados.json.bak.tmp", DOS_DADOS},
+      {dados / "dados.json.ilegivel-20261201T000000Z", DOS_DADOS},
+      {dados / "dados.json.guardado-20261201T000000Z", DOS_DADOS},
+      {copias / "atalho-para-a-copia.json", DOS_DADOS},
+      // The data file a link to the user's own file: the files beside that file.
+      {raiz_ / "sincronizada" / "meus.json.bak", DOS_DADOS,
+       [&] {
+         fs::remove(dados / "dados.json");
+         fs::create_symlink(raiz_ / "sincronizada" / "meus.json", dados / "dados.json");
+       }},
+      {raiz_ / "sincronizada" / "meus.json", DOS_DADOS},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino);
+    c.antes();
+    const auto tipo = fs::symlink_status(c.destino).type();
+    const std::string antes = fs::is_regular_file(c.destino) ? ler(c.destino) : "";
+    EXPECT_EQ(exportar(c.destino).json, c.resposta);
+    EXPECT_EQ(fs::symlink_status(c.destino).type(), tipo);
+    if (fs::is_regular_file(c.destino)) {
+      EXPECT_EQ(ler(c.destino), antes);
+    }
+  }
+  ::close(soquete);
+  sem_sobras();
+
+  // Any other name in the data folder takes a copy.
+  EXPECT_EQ(exportar(dados / "copia.json").json, "null");
+  EXPECT_EQ(ler(dados / "copia.json"), esperado_);
 }

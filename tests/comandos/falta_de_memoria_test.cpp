@@ -103,7 +103,9 @@ TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
       fs::remove_all(pasta);
       fs::create_directories(pasta);
       std::ofstream(pasta / "dados.json") << INICIAIS;
-      Estado estado(pasta, privacidade::carregar_dados(pasta).dados);
+      auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+      auto carga = privacidade::carregar_dados(aberta);
+      Estado estado(std::move(aberta), std::move(carga.dados));
       const Dados antes = estado.travar()->dados();
 
       Resposta r;
@@ -116,7 +118,10 @@ TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
       sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
       restantes = -1;
 
-      const Dados no_disco = privacidade::carregar_dados(pasta).dados;
+      const Dados no_disco = [&] {
+        auto outra = privacidade::PastaDeDados::abrir(pasta).valor();
+        return privacidade::carregar_dados(outra).dados;
+      }();
       const bool mudou = no_disco != antes;
       EXPECT_EQ(r.sucesso, mudou) << "allocation " << n << ": " << r.json;
       if (auto acesso = estado.travar()) {

@@ -49,7 +49,9 @@ class SenhaNoGerenciador : public ::testing::Test {
     EXPECT_EQ(r.lista.size(), 1u) << "exactly one reply";
   }
 
-  sorvanta::Estado estado_{std::filesystem::temp_directory_path() / "sorvanta-senha-no-gerenciador", Dados{}};
+  sorvanta::Estado estado_{
+      privacidade::PastaDeDados::abrir(std::filesystem::temp_directory_path() / "sorvanta-senha-no-gerenciador").valor(),
+      Dados{}};
   teste::Autoridade ca_;
   teste::LacoFalso laco_;
   sorvanta::PoolBloqueante pool_{2};
@@ -135,7 +137,7 @@ TEST_F(SenhaNoGerenciador, OitoConferenciasEnquantoOLacoMudaESalva) {
   const auto pasta = std::filesystem::temp_directory_path() /
                      ("sorvanta-oito-conferencias-" + std::to_string(::getpid()));
   std::filesystem::remove_all(pasta);
-  sorvanta::Estado estado(pasta, Dados{});
+  sorvanta::Estado estado(privacidade::PastaDeDados::abrir(pasta).valor(), Dados{});
   auto chamar_em = [&](Respostas& r, std::string comando, std::string argumentos) {
     return sorvanta::gerenciador_de_comandos(estado, laco_.despachante(), r.chamada(comando, argumentos), conferir);
   };

@@ -32,17 +32,22 @@ TEST(Versoes, QuemLeuGuardaAVersaoQueRecebeu) {
   Pessoa ana;
   ana.id = "a";
   ana.nome = "Ana \"Bia\"\n";
-  Estado estado("/tmp/x", Dados{{ana}, {}, {}});
+  const fs::path pasta = fs::temp_directory_path() / ("sorvanta-versoes-" + std::to_string(getpid()));
+  Estado estado(privacidade::PastaDeDados::abrir(pasta).valor(), Dados{{ana}, {}, {}});
   auto lida = estado.travar()->instantaneo();
   EXPECT_EQ(lida->json, compacto(lida->dados));
 
-  estado.travar()->trocar(Dados{});
+  {
+    auto acesso = estado.travar();
+    acesso->trocar(acesso->proxima(Dados{}));
+  }
   ASSERT_EQ(lida->dados.pessoas.size(), 1u);
   EXPECT_EQ(lida->dados.pessoas[0].nome, "Ana \"Bia\"\n");
   EXPECT_EQ(lida->json, compacto(Dados{{ana}, {}, {}}));
   auto nova = estado.travar()->instantaneo();
   EXPECT_NE(nova, lida);
   EXPECT_EQ(nova->json, R"({"pessoas":[],"pedidos":[],"marcas":[]})");
+  fs::remove_all(pasta);
 }
 
 class VersoesDosComandos : public ::testing::Test {
@@ -52,7 +57,7 @@ class VersoesDosComandos : public ::testing::Test {
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(raiz_);
     pasta_ = raiz_ / "Kelbrin" / "Sorvanta";
-    estado_ = std::make_unique<Estado>(pasta_, Dados{});
+    estado_ = std::make_unique<Estado>(privacidade::PastaDeDados::abrir(pasta_).valor(), Dados{});
     privacidade::mudar_idioma("pt-BR");
   }
   void TearDown() override { fs::remove_all(raiz_); }
@@ -92,7 +97,8 @@ TEST_F(VersoesDosComandos, OPainelMostraOQueFoiSalvo) {
     ASSERT_TRUE(r.sucesso) << cmd << ": " << r.json;
     if (cmd == "salvar_pessoa") ids.push_back(privacidade::pessoa_de_json(r.json).valor().id);
 
-    auto salvos = privacidade::carregar_dados(pasta_);
+    auto outra = privacidade::PastaDeDados::abrir(pasta_).valor();
+    auto salvos = privacidade::carregar_dados(outra);
     auto painel = chamar("painel", "{}").json;
     std::string inicio = R"({"dados":)";
     inicio += compacto(salvos.dados);

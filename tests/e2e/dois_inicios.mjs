@@ -26,11 +26,13 @@ function exigirStrace() {
 }
 
 // The lines of an strace log, and where in it the folder's lock call and the first
-// opening of the data file stand (-1 when absent).
+// opening of the data file stand (-1 when absent). The data file is opened by its
+// path, or (as the program does) by its name in the data folder held open, which
+// strace -y shows as the descriptor's path.
 function registro(arquivo, casa) {
   const linhas = fs.readFileSync(arquivo, "utf8").split("\n");
   const trava = linhas.findIndex((l) => l.startsWith("flock(") && l.includes(casa.pasta));
-  const dados = linhas.findIndex((l) => l.includes(`"${casa.arquivo}`));
+  const dados = linhas.findIndex((l) => l.includes(`"${casa.arquivo}`) || l.includes(`${casa.pasta}>, "dados.json`));
   return { linhas, trava, dados };
 }
 
@@ -157,6 +159,65 @@ export async function segundoInicioTrazAJanela({ casa, bus }) {
     assert.equal(a.exitCode, null, "the first program still runs");
   } finally {
     a.kill("SIGTERM");
+  }
+}
+
+// The folder a running program holds is the folder it writes. Renamed while A runs,
+// a second start B at the old name finds a fresh folder and starts empty; from then
+// on A's saves go to the moved folder and B's to the new one, neither over the
+// other's. Removed, A's saves fail with the system's text and make nothing anywhere.
+export async function pastaMovidaRecebeOsSalvamentos({ casa }) {
+  const a = await casa.abrir();
+  await salvar(a, "Antes");
+  const movida = `${casa.pasta}-movida`;
+  fs.renameSync(casa.pasta, movida);
+  const lerMovida = () => JSON.parse(fs.readFileSync(path.join(movida, "dados.json"), "utf8"));
+
+  const driver = await Driver.iniciar({ env: casa.env(), saida: (x) => fs.writeSync(casa.log, x) });
+  try {
+    const antes = new Set(casa.pidsDoPrograma());
+    const b = new Programa(casa, await driver.sessao(casa.binario, ["--automation"]));
+    b.pid = await esperar(() => casa.pidsDoPrograma().find((x) => !antes.has(x)), { o_que: "the second program" });
+    await b.esperar("return !!window.__SORVANTA_IPC__", { o_que: "the second program's page" });
+    assert.deepEqual(nomes((await b.invocar("painel")).ok.dados), [], "B found a fresh folder");
+
+    await salvar(a, "A depois");
+    await salvar(b, "B 1");
+    assert.deepEqual(nomes(casa.dados()), ["B 1"], "the folder at the old name holds B's saves alone");
+    assert.deepEqual(nomes(lerMovida()), ["A depois", "Antes"], "A's saves went to the folder it holds");
+    assert.deepEqual(nomes(JSON.parse(fs.readFileSync(path.join(movida, "dados.json.bak"), "utf8"))), ["Antes"]);
+
+    fs.rmSync(movida, { recursive: true });
+    const r = await a.invocar("salvar_pessoa", { pessoa: pessoa("Sem pasta") });
+    assert.deepEqual(r.erro, { erro: "disco", mensagem: "No such file or directory (os error 2)" });
+    assert.equal(fs.existsSync(movida), false, "nothing made where the folder was");
+    assert.deepEqual(nomes((await a.invocar("painel")).ok.dados), ["A depois", "Antes"], "A's data as they were");
+    assert.deepEqual(nomes(casa.dados()), ["B 1"]);
+    await b.fecharJanela();
+  } finally {
+    await driver.encerrar();
+  }
+  await a.fecharJanela();
+}
+
+// On a file system without locks (every lock call fails with ENOLCK) the program
+// starts all the same, and says in one line that nothing keeps a second one off.
+export async function semTravasAvisa({ casa }) {
+  exigirStrace();
+  const p = spawn("strace", ["-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK",
+    casa.binario], { env: casa.env(), stdio: ["ignore", casa.log, "pipe"], detached: true });
+  let saida = "";
+  p.stderr.on("data", (b) => (saida += b));
+  try {
+    await esperar(() => saida.includes("\n"), { tempo: 30000, o_que: "the program's first line" });
+    assert.equal(p.exitCode, null, `the program ended: ${saida}`);
+    assert.equal(
+      saida.split("\n")[0],
+      `o Sorvanta não pôde travar a pasta de dados ${casa.pasta}: o sistema de arquivos não tem travas, e outro ` +
+        "Sorvanta aberto nela gravaria por cima deste",
+    );
+  } finally {
+    process.kill(-p.pid, "SIGKILL");
   }
 }
 

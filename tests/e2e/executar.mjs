@@ -125,6 +125,8 @@ const GRUPOS = {
       await jornada("segundo-inicio-nao-le", () =>
         dois.segundoInicioNaoLe({ casa: casa("segundo-inicio-nao-le"), bus: bus.endereco }), ["bus"]);
       await jornada("trava-antes-dos-dados", () => dois.travaAntesDosDados({ casa: casa("trava-antes-dos-dados") }));
+      await jornada("pasta-movida", () => dois.pastaMovidaRecebeOsSalvamentos({ casa: casa("pasta-movida") }));
+      await jornada("sem-travas-avisa", () => dois.semTravasAvisa({ casa: casa("sem-travas-avisa") }));
       await jornada("segundo-inicio-traz-a-janela", () =>
         dois.segundoInicioTrazAJanela({ casa: casa("segundo-inicio-traz-a-janela"), bus: bus.endereco }), ["bus"]);
     } finally {

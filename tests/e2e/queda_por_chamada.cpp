@@ -51,10 +51,17 @@ std::vector<std::string> nomes(const Dados& d) {
 constexpr const char* MUDANCA = R"({"pessoa":{"id":"id-Ana","nome":"Ana Nova","pais":"br"}})";
 constexpr const char* MUDANCA_NA_PRIMEIRA_VEZ = R"({"pessoa":{"id":"","nome":"Ana Nova","pais":"br"}})";
 
+// What a start of the program on `pasta` loads.
+privacidade::Carga carregar(const fs::path& pasta) {
+  auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+  return privacidade::carregar_dados(aberta);
+}
+
 int salvar_uma_vez(const fs::path& pasta) {
-  auto carga = privacidade::carregar_dados(pasta);
+  auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+  auto carga = privacidade::carregar_dados(aberta);
   const bool primeira = carga.dados.pessoas.empty();
-  sorvanta::Estado estado(pasta, std::move(carga.dados));
+  sorvanta::Estado estado(std::move(aberta), std::move(carga.dados));
   bool ok = false;
   sorvanta::Chamada chamada{"salvar_pessoa", primeira ? MUDANCA_NA_PRIMEIRA_VEZ : MUDANCA,
                             [&](sorvanta::Resposta r) { ok = r.sucesso; }};
@@ -135,7 +142,7 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
   if (WIFEXITED(completo) && WEXITSTATUS(completo) == 1 && std::ifstream(registro).peek() == EOF)
     GTEST_SKIP() << "strace cannot trace here (no ptrace in this container?)";
   ASSERT_TRUE(WIFEXITED(completo) && WEXITSTATUS(completo) == 0) << completo;
-  ASSERT_EQ(nomes(privacidade::carregar_dados(pasta).dados), nomes(NOVOS));
+  ASSERT_EQ(nomes(carregar(pasta).dados), nomes(NOVOS));
   const auto chamadas = chamadas_do_salvamento(registro);
   fs::remove(registro);
   ASSERT_GT(chamadas.size(), 5u);
@@ -147,7 +154,7 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
         sob_strace({"-o", "/dev/null", "-e", "inject=" + nome + ":signal=SIGKILL:when=" + std::to_string(vez)}, pasta);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed: " << status;
 
-    const auto carga = privacidade::carregar_dados(pasta);
+    const auto carga = carregar(pasta);
     if (c.antigos == Dados{} && carga.origem == OrigemDosDados::vazio) {
       EXPECT_FALSE(carga.arquivo_ilegivel);  // no file yet, not a broken one
     } else {
@@ -164,37 +171,44 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
     }
 
     // What the kill left does not stand in the way of the next save.
-    ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), pasta / "dados.json"));
-    EXPECT_EQ(privacidade::carregar_dados(pasta).dados, com({"Depois"}));
+    {
+      auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+      privacidade::carregar_dados(aberta);
+      ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), aberta));
+    }
+    EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
   }
   fs::remove_all(raiz);
 }
 
-void salvar(const fs::path& arquivo, const Dados& d) { ASSERT_TRUE(privacidade::salvar_dados(d, arquivo)); }
+// The program's saves of `versoes` in turn, each over the one before.
+void salvar(const fs::path& pasta, std::initializer_list<Dados> versoes) {
+  auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+  privacidade::carregar_dados(aberta);
+  for (const Dados& d : versoes) ASSERT_TRUE(privacidade::salvar_dados(d, aberta));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Salvamentos, QuedaPorChamada,
     ::testing::Values(
         Cenario{"primeiro", [](const fs::path&) {}, "dados.json", Dados{}},
         Cenario{"com_copia_de_seguranca",
-                [](const fs::path& pasta) {
-                  salvar(pasta / "dados.json", MAIS_ANTIGOS);
-                  salvar(pasta / "dados.json", ANTIGOS);
-                },
+                [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
                 "dados.json", ANTIGOS},
         // Another name of the data file left at the temporary file's name.
         Cenario{"temporario_ligado_aos_dados",
                 [](const fs::path& pasta) {
-                  salvar(pasta / "dados.json", MAIS_ANTIGOS);
-                  salvar(pasta / "dados.json", ANTIGOS);
+                  salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
                   fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp");
                 },
                 "dados.json", ANTIGOS},
         Cenario{"ligacao_para_arquivo_do_usuario",
                 [](const fs::path& pasta) {
-                  const fs::path alvo = pasta.parent_path() / "sincronizada" / "meus-dados.json";
-                  salvar(alvo, MAIS_ANTIGOS);
-                  salvar(alvo, ANTIGOS);
+                  // The user's file and the backup copy beside it, as the program's saves leave them.
+                  const fs::path sincronizada = pasta.parent_path() / "sincronizada";
+                  salvar(sincronizada, {MAIS_ANTIGOS, ANTIGOS});
+                  fs::rename(sincronizada / "dados.json", sincronizada / "meus-dados.json");
+                  fs::rename(sincronizada / "dados.json.bak", sincronizada / "meus-dados.json.bak");
                   fs::create_directories(pasta);
                   fs::create_symlink("../sincronizada/meus-dados.json", pasta / "dados.json");
                 },

@@ -1,14 +1,18 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "privacidade/registros/arquivo_de_dados.hpp"
 #include "privacidade/registros/json.hpp"
@@ -16,6 +20,37 @@
 
 using namespace privacidade;
 namespace fs = std::filesystem;
+
+namespace {
+
+// Faults the file system gives on demand during a save: an examination of the data
+// file that fails (a failing disk), and modes that cannot be changed (vfat, exFAT,
+// many FUSE mounts refuse chmod).
+struct Falhas {
+  int exame_dos_dados = 0;  // the errno of fstatat on "dados.json"
+  int modos = 0;            // the errno of fchmod
+};
+Falhas falhas;
+
+}  // namespace
+
+// The library's calls of these reach the definitions of this program before the C
+// library's; unarmed, they are the system calls themselves.
+extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) noexcept {
+  if (falhas.exame_dos_dados && std::string_view(nome) == "dados.json") {
+    errno = falhas.exame_dos_dados;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_newfstatat, pasta, nome, st, flags));
+}
+
+extern "C" int fchmod(int fd, mode_t modo) noexcept {
+  if (falhas.modos) {
+    errno = falhas.modos;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fchmod, fd, modo));
+}
 
 namespace {
 
@@ -29,6 +64,33 @@ class ArquivoDeDados : public ::testing::Test {
     pasta_ = raiz_ / "Kelbrin" / "Sorvanta";
   }
   void TearDown() override { fs::remove_all(raiz_); }
+
+  // A start of the program: the folder opened (created when missing, as the
+  // start-up's lock creates it) and the data loaded. Later saves are this start's.
+  Carga carregar() {
+    aberta_.reset();
+    auto p = PastaDeDados::abrir(pasta_);
+    if (!p) {
+      ADD_FAILURE() << "the folder does not open";
+      return {};
+    }
+    aberta_.emplace(std::move(p).valor());
+    return carregar_dados(*aberta_);
+  }
+  // A save of the current start; without one, of a program that found nothing.
+  ResultadoComando<Nada> salvar(const Dados& d) {
+    if (!aberta_) {
+      auto p = PastaDeDados::abrir(pasta_);
+      if (!p) return Falha{std::move(p).erro()};
+      aberta_.emplace(std::move(p).valor());
+    }
+    return salvar_dados(d, *aberta_);
+  }
+  // What the next start on `pasta` loads; the current start's saves go on as before.
+  static Dados no_disco(const fs::path& pasta) {
+    auto p = PastaDeDados::abrir(pasta);
+    return p ? carregar_dados(p.valor()).dados : Dados{};
+  }
 
   fs::path arquivo() const { return pasta_ / "dados.json"; }
   fs::path copia() const { return pasta_ / "dados.json.bak"; }
@@ -59,6 +121,7 @@ class ArquivoDeDados : public ::testing::Test {
 
   fs::path raiz_;
   fs::path pasta_;
+  std::optional<PastaDeDados> aberta_;
 };
 
 Dados com(std::string nome) {
@@ -76,31 +139,31 @@ TEST(CaminhosDoArquivo, ExtensaoTrocada) {
 }
 
 TEST_F(ArquivoDeDados, PrimeiroESegundoSalvamento) {
-  auto c = carregar_dados(pasta_);
+  auto c = carregar();
   EXPECT_EQ(c.origem, OrigemDosDados::vazio);
-  EXPECT_FALSE(fs::exists(raiz_ / "Kelbrin"));  // loading creates nothing
-
-  ASSERT_TRUE(salvar_dados(com("Ana"), arquivo()));
+  EXPECT_TRUE(fs::is_empty(pasta_));  // loading creates no file
   EXPECT_EQ(modo(raiz_ / "Kelbrin"), 0700u);
   EXPECT_EQ(modo(pasta_), 0700u);
+
+  ASSERT_TRUE(salvar(com("Ana")));
   EXPECT_EQ(modo(arquivo()), 0600u);
   EXPECT_FALSE(fs::exists(copia()));
   EXPECT_FALSE(fs::exists(temporario()));
   const std::string primeiro = ler(arquivo());
   EXPECT_EQ(primeiro, dados_para_json_indentado(com("Ana")));
 
-  ASSERT_TRUE(salvar_dados(com("Bia"), arquivo()));
+  ASSERT_TRUE(salvar(com("Bia")));
   EXPECT_EQ(ler(copia()), primeiro);
   EXPECT_EQ(modo(copia()), 0600u);
-  EXPECT_EQ(carregar_dados(pasta_).dados, com("Bia"));
+  EXPECT_EQ(carregar().dados, com("Bia"));
 
-  ASSERT_TRUE(salvar_dados(com("Bia"), arquivo()));
+  ASSERT_TRUE(salvar(com("Bia")));
   EXPECT_EQ(ler(copia()), ler(arquivo()));
   EXPECT_TRUE(guardados().empty());
 }
 
 TEST_F(ArquivoDeDados, VaziosSao52Bytes) {
-  ASSERT_TRUE(salvar_dados(Dados{}, arquivo()));
+  ASSERT_TRUE(salvar(Dados{}));
   EXPECT_EQ(fs::file_size(arquivo()), 52u);
 }
 
@@ -121,7 +184,7 @@ TEST_F(ArquivoDeDados, QuandoOArquivoNaoCarrega) {
   for (const auto& [nome, bytes] : ruins) {
     gravar(arquivo(), bytes);
     gravar(copia(), boa);
-    auto c = carregar_dados(pasta_);
+    auto c = carregar();
     EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca) << nome;
     EXPECT_TRUE(c.arquivo_ilegivel) << nome;
     EXPECT_EQ(c.dados, com("Copia")) << nome;
@@ -135,16 +198,16 @@ TEST_F(ArquivoDeDados, QuandoOArquivoNaoCarrega) {
   };
   for (const auto& [nome, bytes] : bons) {
     gravar(arquivo(), bytes);
-    auto c = carregar_dados(pasta_);
+    auto c = carregar();
     EXPECT_EQ(c.origem, OrigemDosDados::arquivo) << nome;
     EXPECT_EQ(c.dados, Dados{}) << nome;
   }
-  ASSERT_TRUE(salvar_dados(Dados{}, arquivo()));
+  ASSERT_TRUE(salvar(Dados{}));
   EXPECT_EQ(ler(arquivo()).find("extra"), std::string::npos);
 
   fs::remove(arquivo());
   gravar(copia(), "nao e json");
-  auto nada = carregar_dados(pasta_);
+  auto nada = carregar();
   EXPECT_EQ(nada.origem, OrigemDosDados::vazio);
   EXPECT_FALSE(nada.arquivo_ilegivel);
   EXPECT_TRUE(nada.copia_ilegivel);
@@ -157,30 +220,30 @@ TEST_F(ArquivoDeDados, ArquivoIlegivelNuncaApagaACopia) {
   const std::string boa = dados_para_json_indentado(com("Copia"));
   gravar(arquivo(), estragado);
   gravar(copia(), boa);
-  auto c = carregar_dados(pasta_);
+  auto c = carregar();
   ASSERT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
 
-  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  ASSERT_TRUE(salvar(com("Um")));
   EXPECT_EQ(ler(copia()), boa);
   ASSERT_EQ(guardados().size(), 1u);
   EXPECT_EQ(ler(pasta_ / guardados()[0]), estragado);
   EXPECT_EQ(modo(pasta_ / guardados()[0]), 0600u);
 
-  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  ASSERT_TRUE(salvar(com("Dois")));
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Um")));
   ASSERT_EQ(guardados().size(), 1u);
   EXPECT_EQ(ler(pasta_ / guardados()[0]), estragado);
-  EXPECT_EQ(carregar_dados(pasta_).dados, com("Dois"));
+  EXPECT_EQ(carregar().dados, com("Dois"));
 }
 
 TEST_F(ArquivoDeDados, AmbosIlegiveisSaoGuardados) {
   gravar(arquivo(), "estragado 1");
   gravar(copia(), "estragado 2");
-  auto c = carregar_dados(pasta_);
+  auto c = carregar();
   ASSERT_EQ(c.origem, OrigemDosDados::vazio);
-  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
-  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
-  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  ASSERT_TRUE(salvar(com("Um")));
+  ASSERT_TRUE(salvar(com("Dois")));
+  ASSERT_TRUE(salvar(com("Tres")));
   auto g = guardados();
   ASSERT_EQ(g.size(), 2u);
   EXPECT_EQ(g[0].rfind("dados.json.bak.ilegivel-", 0), 0u) << g[0];
@@ -193,7 +256,7 @@ TEST_F(ArquivoDeDados, AmbosIlegiveisSaoGuardados) {
 // kept under is taken) is left as it is, and set aside by the next save that can.
 TEST_F(ArquivoDeDados, CopiaIlegivelGuardadaNoSalvamentoSeguinte) {
   gravar(copia(), "estragado");
-  ASSERT_EQ(carregar_dados(pasta_).origem, OrigemDosDados::vazio);
+  ASSERT_EQ(carregar().origem, OrigemDosDados::vazio);
 
   // Names are made of the time to the second; take them for the next few seconds.
   std::vector<fs::path> ocupados;
@@ -208,31 +271,32 @@ TEST_F(ArquivoDeDados, CopiaIlegivelGuardadaNoSalvamentoSeguinte) {
   }
   for (const auto& p : ocupados) fs::create_directory(p);
 
-  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
-  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  ASSERT_TRUE(salvar(com("Um")));
+  ASSERT_TRUE(salvar(com("Dois")));
   EXPECT_EQ(ler(copia()), "estragado");
 
   for (const auto& p : ocupados) fs::remove(p);
-  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  ASSERT_TRUE(salvar(com("Tres")));
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Dois")));
   ASSERT_EQ(guardados().size(), 1u);
   EXPECT_EQ(ler(pasta_ / guardados()[0]), "estragado");
 }
 
 TEST_F(ArquivoDeDados, RenomeacaoFalhaMantemOAnterior) {
-  ASSERT_TRUE(salvar_dados(com("Velho"), arquivo()));
+  ASSERT_TRUE(salvar(com("Velho")));
   fs::rename(arquivo(), pasta_ / "guardado");
   fs::create_directory(arquivo());  // a folder where the data file should be
-  auto r = salvar_dados(com("Novo"), arquivo());
+  auto r = salvar(com("Novo"));
   ASSERT_FALSE(r);
   EXPECT_EQ(r.erro(), ErroComando::disco("Is a directory (os error 21)"));
-  EXPECT_EQ(ler(temporario()), dados_para_json_indentado(com("Novo")));
+  EXPECT_FALSE(fs::exists(temporario()));  // a failed save leaves nothing it made
   EXPECT_TRUE(fs::is_directory(arquivo()));
 
   fs::remove(arquivo());
   fs::rename(pasta_ / "guardado", arquivo());
-  ASSERT_TRUE(salvar_dados(com("Outro"), arquivo()));
+  ASSERT_TRUE(salvar(com("Outro")));
   EXPECT_FALSE(fs::exists(temporario()));
+  EXPECT_FALSE(fs::exists(pasta_ / "dados.json.bak.tmp"));
   EXPECT_EQ(ler(copia()), dados_para_json_indentado(com("Velho")));
 }
 
@@ -241,7 +305,7 @@ TEST_F(ArquivoDeDados, PastaImpossivelEDesfazer) {
   Dados vivo = com("Antes");
   const Dados copia_de_seguranca = vivo;
   vivo.pessoas.push_back(Pessoa{"x", "Depois", {}, {}, {}, {}, Pais::br});
-  auto r = salvar_dados(vivo, arquivo());
+  auto r = salvar(vivo);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.erro(), ErroComando::disco("Not a directory (os error 20)"));
   vivo = copia_de_seguranca;  // what every data-changing command does on failure
@@ -249,38 +313,45 @@ TEST_F(ArquivoDeDados, PastaImpossivelEDesfazer) {
   EXPECT_EQ(ler(raiz_ / "Kelbrin"), "um arquivo onde deveria haver uma pasta");
 
   gravar(raiz_ / "outra", "x");
-  auto tmp_ocupado = salvar_dados(Dados{}, raiz_ / "outra" / "dados.json");
-  EXPECT_EQ(tmp_ocupado.erro(), ErroComando::disco("File exists (os error 17)"));
+  EXPECT_EQ(PastaDeDados::abrir(raiz_ / "outra").erro(), ErroComando::disco("File exists (os error 17)"));
 }
 
-TEST_F(ArquivoDeDados, GravarArquivoPrivado) {
-  fs::create_directories(pasta_);
-  ASSERT_TRUE(gravar_arquivo(pasta_ / "copia.json", "abc"));
-  EXPECT_EQ(ler(pasta_ / "copia.json"), "abc");
-  EXPECT_EQ(modo(pasta_ / "copia.json"), 0600u);
-  EXPECT_EQ(gravar_arquivo(pasta_ / "nao" / "ha.json", "x").erro(),
-            ErroComando::disco("No such file or directory (os error 2)"));
-}
-
-// What stands at the data file's name when a save comes: whatever it is, the good
-// backup copy survives, and nothing that held data is lost.
+// What stands at the data file's name, or happens to the folder, when a save comes:
+// whatever it is, the good backup copy survives, nothing that held data is lost,
+// nothing is written where the user did not put it, and a failed save leaves nothing
+// it made.
 TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const std::string boa = dados_para_json_indentado(com("Copia"));
   const std::string velho = dados_para_json_indentado(com("Velho"));
   const std::string outro = dados_para_json_indentado(com("Outro"));
+  Dados tres = com("Ana");
+  tres.pessoas.push_back(com("Bia").pessoas[0]);
+  tres.pessoas.push_back(com("Carla").pessoas[0]);
+  const std::string completo = dados_para_json_indentado(tres);
   struct Caso {
     const char* nome;
     std::function<void()> antes_de_carregar;
     std::function<void()> depois_de_carregar;
     Dados carregado;
     std::string erro;          // of the save; "" when it succeeds
-    std::string copia_depois;  // the backup copy after the save
+    std::string copia_depois;  // the data folder's backup copy at the end
     std::function<void()> conferir;
     bool ligacao_fica = false;  // the data file's name stays a link
+    Falhas falhas = {};         // what the file system refuses during the save
+    fs::path pasta_depois = {};  // where the data folder is by then, when moved
+    std::optional<Dados> no_fim = {};  // what the next start loads at the end, when not the obvious
   };
   const fs::path fora = raiz_ / "fora.json";
   const fs::path vitima = raiz_ / "vitima.txt";
   const fs::path fila = raiz_ / "fila";
+  const fs::path sincronizada = raiz_ / "sincronizada";
+  const fs::path movida = raiz_ / "movida";
+  const auto guardados_em = [](const fs::path& pasta, std::string_view prefixo) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(pasta))
+      if (e.path().filename().string().rfind(prefixo, 0) == 0) r.push_back(ler(e.path()));
+    return r;
+  };
   const Caso casos[] = {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
@@ -300,39 +371,96 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_EQ(ler(raiz_ / "fora.json.bak"), outro);
          EXPECT_EQ(modo(fora), 0600u);
          EXPECT_EQ(modo(raiz_ / "fora.json.bak"), 0600u);
-         EXPECT_FALSE(fs::exists(raiz_ / "fora.json.tmp"));
-         EXPECT_FALSE(fs::exists(temporario()));
        },
        true},
+      // A link is the user's: one to something that is no data file is refused,
+      // never replaced by a file.
       {"ligacao para uma fila nomeada",
        [&] {
          ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
          fs::create_symlink(fila, arquivo());
        },
-       [] {}, com("Copia"), "", boa,
+       [] {}, Dados{}, "Operation not supported (os error 95)", boa,
        [&] {
          EXPECT_TRUE(fs::is_fifo(fila));
          EXPECT_TRUE(guardados().empty());
-       }},
-      {"ligacao quebrada", [&] { fs::create_symlink(raiz_ / "nada", arquivo()); }, [] {}, com("Copia"), "", boa,
-       [&] { EXPECT_TRUE(guardados().empty()); }},
-      {"ilegivel desde o inicio", [&] { gravar(arquivo(), "{\"pessoas\": [{"); }, [] {}, com("Copia"), "", boa,
+       },
+       true},
+      {"ligacao para uma pasta", [&] { fs::create_directory_symlink(raiz_, arquivo()); }, [] {}, Dados{},
+       "Is a directory (os error 21)", boa, [] {}, true},
+      // A link to a file not made yet, in a folder that is there: the file is made.
+      {"ligacao para um arquivo ainda por fazer", [&] { fs::create_symlink(raiz_ / "nada.json", arquivo()); }, [] {},
+       Dados{}, "", boa,
        [&] {
-         ASSERT_EQ(guardados().size(), 1u);
-         EXPECT_EQ(ler(pasta_ / guardados()[0]), "{\"pessoas\": [{");
-       }},
+         EXPECT_EQ(ler(raiz_ / "nada.json"), dados_para_json_indentado(com("Novo")));
+         EXPECT_TRUE(guardados().empty());
+       },
+       true},
+      // The synced folder is not there at start-up (a drive not mounted yet): the
+      // program starts empty, and no save goes anywhere but to the user's file.
+      {"ligacao cujo alvo esta longe no inicio", [&] { fs::create_symlink(sincronizada / "meus.json", arquivo()); },
+       [] {}, Dados{}, "No such file or directory (os error 2)", boa,
+       [&] {
+         EXPECT_FALSE(fs::exists(sincronizada));
+         gravar(sincronizada / "meus.json", outro);
+         ASSERT_TRUE(salvar(com("Depois")));
+         EXPECT_EQ(ler(sincronizada / "meus.json"), dados_para_json_indentado(com("Depois")));
+         // What the program never loaded is kept, not made its backup copy.
+         EXPECT_EQ(guardados_em(sincronizada, "meus.json.guardado-"), std::vector<std::string>{outro});
+         EXPECT_FALSE(fs::exists(sincronizada / "meus.json.bak"));
+       },
+       true, {}, {}, com("Depois")},
+      // ... or goes away while it runs: the save fails, the next one goes through.
+      {"ligacao cujo alvo sumiu num salvamento",
+       [&] {
+         gravar(sincronizada / "meus.json", outro);
+         fs::create_symlink(sincronizada / "meus.json", arquivo());
+       },
+       [&] { fs::rename(sincronizada, raiz_ / "desmontada"); }, com("Outro"), "No such file or directory (os error 2)",
+       boa,
+       [&] {
+         EXPECT_EQ(ler(raiz_ / "desmontada" / "meus.json"), outro);
+         fs::rename(raiz_ / "desmontada", sincronizada);
+         ASSERT_TRUE(salvar(com("Depois")));
+         EXPECT_EQ(ler(sincronizada / "meus.json"), dados_para_json_indentado(com("Depois")));
+         EXPECT_EQ(ler(sincronizada / "meus.json.bak"), outro);
+       },
+       true, {}, {}, com("Depois")},
+      {"ilegivel desde o inicio", [&] { gravar(arquivo(), "{\"pessoas\": [{"); }, [] {}, com("Copia"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.ilegivel-"), std::vector<std::string>{"{\"pessoas\": [{"}); }},
+      // Unreadable at start-up, whole since (a sync or a restore finishing): kept,
+      // and never the backup copy that the next save replaces.
+      {"completado depois do inicio", [&] { gravar(arquivo(), completo.substr(0, 150)); },
+       [&] { gravar(arquivo(), completo); }, com("Copia"), "", dados_para_json_indentado(com("Novo")),
+       [&] {
+         ASSERT_TRUE(salvar(com("Novo 2")));
+         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{completo});
+       },
+       false, {}, {}, com("Novo 2")},
+      {"aparecido durante a execucao", [] {}, [&] { gravar(arquivo(), outro); }, com("Copia"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }},
       {"estragado no lugar depois de carregado", [&] { gravar(arquivo(), velho); },
        [&] { gravar(arquivo(), velho.substr(0, 20)); }, com("Velho"), "", boa,
-       [&] {
-         ASSERT_EQ(guardados().size(), 1u);
-         EXPECT_EQ(ler(pasta_ / guardados()[0]), velho.substr(0, 20));
-       }},
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.ilegivel-"), std::vector<std::string>{velho.substr(0, 20)}); }},
       {"trocado por outros dados inteiros", [&] { gravar(arquivo(), velho); },
        [&] {
          gravar(pasta_ / "outro", outro);
          fs::rename(pasta_ / "outro", arquivo());
        },
-       com("Velho"), "", outro, [&] { EXPECT_TRUE(guardados().empty()); }},
+       com("Velho"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }},
+      // A data file that cannot be looked at may be anything: it is not replaced.
+      {"exame dos dados falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", boa,
+       [&] {
+         EXPECT_EQ(ler(arquivo()), velho);
+         EXPECT_TRUE(guardados().empty());
+       },
+       false, {.exame_dos_dados = EIO}},
+      // vfat, exFAT and many FUSE mounts keep no modes and refuse chmod: the backup
+      // copy is made all the same.
+      {"modos recusados", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho, [] {}, false,
+       {.modos = EPERM}},
       {"temporario que e uma ligacao", [&] { gravar(arquivo(), velho); },
        [&] {
          gravar(vitima, "intocada");
@@ -349,7 +477,6 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       {"temporario que e outro nome dos dados", [&] { gravar(arquivo(), velho); },
        [&] { fs::create_hard_link(arquivo(), temporario()); }, com("Velho"), "", velho,
        [&] {
-         EXPECT_FALSE(fs::exists(temporario()));
          EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
          EXPECT_EQ(fs::hard_link_count(arquivo()), 1u);
          EXPECT_EQ(fs::hard_link_count(copia()), 1u);
@@ -366,31 +493,61 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_EQ(modo(copia()), 0600u);
        }},
       {"sobra de uma copia interrompida", [&] { gravar(arquivo(), velho); },
-       [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho,
-       [&] { EXPECT_FALSE(fs::exists(pasta_ / "dados.json.bak.tmp")); }},
+       [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho, [] {}},
+      // The folder the program holds is the folder it writes: moved, it still
+      // receives the saves; removed, they fail; nothing is made at the old name.
+      {"pasta renomeada", [&] { gravar(arquivo(), velho); }, [&] { fs::rename(pasta_, movida); }, com("Velho"), "",
+       velho,
+       [&] {
+         EXPECT_FALSE(fs::exists(pasta_));
+         EXPECT_EQ(ler(movida / "dados.json"), dados_para_json_indentado(com("Novo")));
+       },
+       false, {}, movida},
+      {"pasta removida", [&] { gravar(arquivo(), velho); }, [&] { fs::remove_all(pasta_); }, com("Velho"),
+       "No such file or directory (os error 2)", "", [&] { EXPECT_FALSE(fs::exists(pasta_)); }, false, {}, {},
+       Dados{}},
+      {"pasta trocada por uma ligacao", [&] { gravar(arquivo(), velho); },
+       [&] {
+         fs::rename(pasta_, movida);
+         gravar(raiz_ / "outra" / "dados.json", outro);
+         fs::create_directory_symlink(raiz_ / "outra", pasta_);
+       },
+       com("Velho"), "", velho,
+       [&] {
+         EXPECT_EQ(ler(raiz_ / "outra" / "dados.json"), outro);
+         EXPECT_FALSE(fs::exists(raiz_ / "outra" / "dados.json.bak"));
+         EXPECT_EQ(ler(movida / "dados.json"), dados_para_json_indentado(com("Novo")));
+       },
+       false, {}, movida},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    aberta_.reset();
     fs::remove_all(raiz_);
     fs::create_directories(pasta_);
     gravar(copia(), boa);
     c.antes_de_carregar();
-    EXPECT_EQ(carregar_dados(pasta_).dados, c.carregado);
+    EXPECT_EQ(carregar().dados, c.carregado);
     c.depois_de_carregar();
-    auto r = salvar_dados(com("Novo"), arquivo());
-    if (c.erro.empty()) {
-      ASSERT_TRUE(r);
-      EXPECT_EQ(fs::is_symlink(arquivo()), c.ligacao_fica);
-      EXPECT_TRUE(fs::is_regular_file(arquivo()));
-      EXPECT_EQ(carregar_dados(pasta_).dados, com("Novo"));
-    } else {
-      ASSERT_FALSE(r);
-      EXPECT_EQ(r.erro(), ErroComando::disco(c.erro));
-      // The next start finds what the failed save found.
-      EXPECT_EQ(carregar_dados(pasta_).dados, c.carregado);
+    falhas = c.falhas;
+    auto r = salvar(com("Novo"));
+    falhas = {};
+    if (c.erro.empty() != bool(r)) {
+      ADD_FAILURE() << (r ? "saved" : std::get<ErroComando::Disco>(r.erro().v).mensagem);
+      continue;
     }
-    EXPECT_EQ(ler(copia()), c.copia_depois);
+    if (!r) {
+      EXPECT_EQ(r.erro(), ErroComando::disco(c.erro));
+    }
     c.conferir();
+    const fs::path pasta = c.pasta_depois.empty() ? pasta_ : c.pasta_depois;
+    EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.ligacao_fica);
+    EXPECT_EQ(ler(pasta / "dados.json.bak"), c.copia_depois);
+    // Nothing a save made is left beside the files it wrote.
+    for (const auto& e : fs::recursive_directory_iterator(raiz_))
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    // The next start finds what the save left: the change, or what the failed save found.
+    EXPECT_EQ(no_disco(pasta), c.no_fim.value_or(c.erro.empty() ? com("Novo") : c.carregado));
   }
 }
 
@@ -402,17 +559,17 @@ TEST_F(ArquivoDeDados, LigacaoUsaACopiaAoLadoDoAlvo) {
   fs::create_directories(pasta_);
   fs::create_symlink(alvo, arquivo());
   gravar(copia(), dados_para_json_indentado(com("Alheia")));
-  ASSERT_EQ(carregar_dados(pasta_).dados, com("Um"));
-  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  ASSERT_EQ(carregar().dados, com("Um"));
+  ASSERT_TRUE(salvar(com("Dois")));
   EXPECT_EQ(ler(raiz_ / "sincronizada" / "meus-dados.json.bak"), dados_para_json_indentado(com("Um")));
 
   gravar(alvo, "estragado");
-  auto c = carregar_dados(pasta_);
+  auto c = carregar();
   EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
   EXPECT_TRUE(c.arquivo_ilegivel);
   EXPECT_EQ(c.dados, com("Um"));
   // The unreadable file is kept beside itself before the save replaces it.
-  ASSERT_TRUE(salvar_dados(com("Tres"), arquivo()));
+  ASSERT_TRUE(salvar(com("Tres")));
   EXPECT_TRUE(fs::is_symlink(arquivo()));
   EXPECT_EQ(ler(alvo), dados_para_json_indentado(com("Tres")));
   int guardados_ao_lado = 0;
@@ -428,10 +585,10 @@ TEST_F(ArquivoDeDados, LigacaoUsaACopiaAoLadoDoAlvo) {
 // The backup copy is the previous data file itself under a new name: no byte is
 // copied, so it can never be caught half written.
 TEST_F(ArquivoDeDados, CopiaEOProprioArquivoAnterior) {
-  ASSERT_TRUE(salvar_dados(com("Um"), arquivo()));
+  ASSERT_TRUE(salvar(com("Um")));
   struct stat primeiro{};
   ASSERT_EQ(::stat(arquivo().c_str(), &primeiro), 0);
-  ASSERT_TRUE(salvar_dados(com("Dois"), arquivo()));
+  ASSERT_TRUE(salvar(com("Dois")));
   struct stat copia_de_seguranca{};
   ASSERT_EQ(::stat(copia().c_str(), &copia_de_seguranca), 0);
   EXPECT_EQ(copia_de_seguranca.st_ino, primeiro.st_ino);
@@ -486,8 +643,8 @@ TEST_F(ArquivoDeDados, CopiaQuandoNaoHaLigacao) {
   if (filho == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0) ::_exit(2);
     if (::link(arquivo().c_str(), (pasta_ / "prova").c_str()) == 0) ::_exit(3);  // links are not refused here
-    if (carregar_dados(pasta_).dados != com("Um")) ::_exit(4);
-    ::_exit(salvar_dados(com("Dois"), arquivo()) ? 0 : 5);
+    if (carregar().dados != com("Um")) ::_exit(4);
+    ::_exit(salvar(com("Dois")) ? 0 : 5);
   }
   int status = 0;
   ::waitpid(filho, &status, 0);

@@ -376,7 +376,8 @@ class SemCopias : public ::testing::Test {
   }
 
   Contexto contexto_ = std::move(gerar_contexto(TabelaDeRecursos{}).valor());
-  Estado estado_{std::filesystem::temp_directory_path() / "sorvanta-sem-copias", privacidade::Dados{}};
+  Estado estado_{privacidade::PastaDeDados::abrir(std::filesystem::temp_directory_path() / "sorvanta-sem-copias").valor(),
+                 privacidade::Dados{}};
   teste::Autoridade ca_;
   teste::LacoFalso laco_;
 };

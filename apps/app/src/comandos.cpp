@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -71,7 +72,7 @@ Resposta mudar_e_salvar(Estado& estado, Mudanca&& mudanca, Responder&& responder
   if (!r) return erro(r.erro());
   Resposta resposta = responder(r.valor());
   auto proxima = acesso->proxima(std::move(dados));
-  auto salvo = privacidade::salvar_dados(proxima->dados, estado.arquivo_de_dados());
+  auto salvo = privacidade::salvar_dados(proxima->dados, acesso->pasta());
   if (!salvo) return erro(salvo.erro());
   acesso->trocar(std::move(proxima));
   return resposta;
@@ -264,6 +265,9 @@ Resposta salvar_relatorio(Estado& estado, const std::string& pessoa, const std::
 Resposta exportar(Estado& estado, const std::string& destino) {
   auto acesso = estado.travar();
   if (!acesso) return erro(acesso.erro());
+  // A copy over the data folder's own files would replace the only older version,
+  // or be replaced itself at the next save.
+  if (acesso->pasta().guarda(fs::path(destino))) return erro(ErroComando::disco(privacidade::texto_do_sistema(EBUSY)));
   // The copy replaces the destination as a whole: a failed export never leaves an
   // earlier copy half overwritten.
   return sem_valor(privacidade::substituir_arquivo(fs::path(destino),

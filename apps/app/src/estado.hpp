@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "privacidade/registros/arquivo_de_dados.hpp"
 #include "privacidade/registros/erro.hpp"
 #include "privacidade/registros/json.hpp"
 #include "privacidade/registros/registros.hpp"
@@ -38,26 +39,23 @@ struct Instantaneo {
   }
 };
 
-// The one application state: the data folder and the user's records behind the data
-// lock. The lock poisons: after a command failed with an exception while holding it,
-// every later holder is refused.
+// The one application state: the data folder, held open, and the user's records
+// behind the data lock. The lock poisons: after a command failed with an exception
+// while holding it, every later holder is refused.
 class Estado {
  public:
   class Acesso;
 
-  Estado(std::filesystem::path pasta, privacidade::Dados dados)
+  Estado(privacidade::PastaDeDados pasta, privacidade::Dados dados)
       : pasta_(std::move(pasta)), atual_(std::make_shared<const Instantaneo>(std::move(dados))) {}
   Estado(const Estado&) = delete;
   Estado& operator=(const Estado&) = delete;
-
-  const std::filesystem::path& pasta() const { return pasta_; }
-  std::filesystem::path arquivo_de_dados() const { return pasta_ / "dados.json"; }
 
   // Takes the data lock; a poisoned lock gives `disco` and is released at once.
   privacidade::ResultadoComando<Acesso> travar();
 
  private:
-  std::filesystem::path pasta_;
+  privacidade::PastaDeDados pasta_;  // guarded by trava_: its saves learn what they wrote
   std::mutex trava_;
   bool envenenada_ = false;                   // guarded by trava_
   std::shared_ptr<const Instantaneo> atual_;  // guarded by trava_; replaced whole, never changed
@@ -75,6 +73,8 @@ class Estado::Acesso {
   }
 
   const privacidade::Dados& dados() const { return estado_->atual_->dados; }
+  // The data folder, where the data file is saved.
+  privacidade::PastaDeDados& pasta() const { return estado_->pasta_; }
   // The current version, still whole after the lock is released and data changes.
   std::shared_ptr<const Instantaneo> instantaneo() const { return estado_->atual_; }
   // The version that `novos` would be, built in full but not yet current: all that
@@ -87,7 +87,6 @@ class Estado::Acesso {
   }
   // Makes `versao` the current data.
   void trocar(std::shared_ptr<const Instantaneo> versao) noexcept { estado_->atual_ = std::move(versao); }
-  void trocar(privacidade::Dados novos) { trocar(proxima(std::move(novos))); }
 
  private:
   friend class Estado;

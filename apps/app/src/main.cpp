@@ -43,7 +43,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "o Sorvanta já está aberto\n");
     return 1;
   }
-  auto estado = sorvanta::iniciar_estado(*trava);
+  if (!trava->exclusiva())
+    std::fprintf(stderr, "o Sorvanta não pôde travar a pasta de dados %s: o sistema de arquivos não tem travas, e "
+                         "outro Sorvanta aberto nela gravaria por cima deste\n",
+                 trava->pasta().c_str());
+  auto iniciado = sorvanta::iniciar_estado(*trava);
+  if (!iniciado) {
+    std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", iniciado.erro().c_str());
+    return 1;
+  }
+  auto& estado = iniciado.valor();
   opcoes.idioma = privacidade::idioma_atual();
 
   auto janela = sorvanta::plataforma::criar_janela_gtk(opcoes);

@@ -51,6 +51,11 @@ class TravaDaPasta {
   // False only on a file system that has no locks at all, where nothing can keep
   // a second program off and the program runs as it did before it had a lock.
   bool exclusiva() const { return posse_ && exclusiva_; }
+#ifndef _WIN32
+  // The data folder itself, held open: loading and saving go through it, so the
+  // folder held is the folder written whatever later happens to its name.
+  int descritor() const;
+#endif
 
  private:
   friend privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(

@@ -127,6 +127,8 @@ int abrir_trava_antiga(int pasta, bool criar) {
 
 }  // namespace
 
+int TravaDaPasta::descritor() const { return posse_->pasta; }
+
 privacidade::Resultado<TravaDaPasta, TravaRecusada> travar_pasta_de_dados(const fs::path& pasta) {
   const auto recusa = [&](std::string porque) {
     return Falha{TravaRecusada{false, "a pasta de dados " + pasta.string() + " " + porque}};

@@ -10,9 +10,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <map>
-#include <mutex>
 #include <random>
+#include <utility>
 
 #include "privacidade/registros/json.hpp"
 #include "privacidade/registros/registros_json.hpp"
@@ -23,53 +22,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Which file stands at a name: the same file keeps its device, inode, size and
-// modification time; a rename keeps all four, any write changes the last.
-struct Identidade {
-  dev_t dispositivo = 0;
-  ino_t inode = 0;
-  off_t tamanho = 0;
-  std::int64_t segundos = 0;
-  long nanossegundos = 0;
-  bool operator==(const Identidade&) const = default;
-};
+using Identidade = detalhe::IdentidadeDeArquivo;
+
+constexpr const char* NOME_DOS_DADOS = "dados.json";
 
 Identidade identidade_de(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
-}
-
-// What the saves of this process know of one data file.
-struct Registro {
-  // The data file as this process loaded it or last wrote it: only that file
-  // becomes the backup copy without being read again.
-  std::optional<Identidade> conhecido;
-  bool copia_ilegivel = false;  // the backup copy did not load at start-up and is not yet kept aside
-};
-
-std::mutex mutex_dos_registros;
-std::map<std::string, Registro> registros;
-
-std::string chave_de(const fs::path& arquivo) {
-  std::error_code ec;
-  fs::path absoluto = fs::absolute(arquivo, ec);
-  return (ec ? arquivo : absoluto).lexically_normal().string();
-}
-
-void guardar_registro(const std::string& chave, const Registro& r) {
-  std::lock_guard trava(mutex_dos_registros);
-  registros[chave] = r;
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+          static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
 }
 
 ErroComando erro_do_sistema(int codigo) { return ErroComando::disco(texto_do_sistema(codigo)); }
 
 class Descritor {
  public:
-  explicit Descritor(int fd) : fd_(fd) {}
+  explicit Descritor(int fd = -1) : fd_(fd) {}
   ~Descritor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  Descritor(const Descritor&) = delete;
-  Descritor& operator=(const Descritor&) = delete;
+  Descritor(Descritor&& outro) noexcept : fd_(std::exchange(outro.fd_, -1)) {}
+  Descritor& operator=(Descritor&& outro) noexcept {
+    std::swap(fd_, outro.fd_);
+    return *this;
+  }
   int get() const { return fd_; }
   bool valido() const { return fd_ >= 0; }
   // Closes now and reports the error of close.
@@ -83,12 +58,15 @@ class Descritor {
   int fd_;
 };
 
-int abrir(const fs::path& p, int flags, mode_t modo = 0) {
+// `nome` in the folder open as `pasta` (AT_FDCWD: as a path of its own).
+int abrir_em(int pasta, const char* nome, int flags, mode_t modo = 0) {
   int fd;
-  do fd = ::open(p.c_str(), flags | O_CLOEXEC, modo);
+  do fd = ::openat(pasta, nome, flags | O_CLOEXEC, modo);
   while (fd < 0 && errno == EINTR);
   return fd;
 }
+
+int abrir(const fs::path& p, int flags, mode_t modo = 0) { return abrir_em(AT_FDCWD, p.c_str(), flags, modo); }
 
 int escrever_tudo(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -130,10 +108,10 @@ int ler_tudo(int fd, const struct stat& st, std::unique_ptr<char[]>& bytes, std:
 }
 
 // One data file and the identity of the file it came from. Never blocks on a
-// named pipe or a device standing at the data file's name. `abertura` adds to the
-// flags of open (O_NOFOLLOW).
-std::optional<Dados> ler_dados_de(const fs::path& arquivo, Identidade* identidade, int abertura = 0) {
-  Descritor fd(abrir(arquivo, O_RDONLY | O_NONBLOCK | abertura));
+// named pipe or a device standing at the name. `abertura` adds to the flags of
+// open (O_NOFOLLOW).
+std::optional<Dados> ler_dados_em(int pasta, const char* nome, Identidade* identidade, int abertura = 0) {
+  Descritor fd(abrir_em(pasta, nome, O_RDONLY | O_NONBLOCK | abertura));
   if (!fd.valido()) return std::nullopt;
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -152,25 +130,25 @@ fs::path pasta_de(const fs::path& arquivo) {
   return pasta.empty() ? fs::path(".") : pasta;
 }
 
-void sincronizar_pasta(const fs::path& pasta) {
-  Descritor d(abrir(pasta, O_RDONLY | O_DIRECTORY));
-  if (d.valido()) ::fsync(d.get());
+bool comeca_com(std::string_view texto, std::string_view inicio) {
+  return texto.size() >= inicio.size() && texto.compare(0, inicio.size(), inicio) == 0;
 }
 
-// Creates `caminho`, which must not exist yet (EEXIST when it does, also as a
-// link), owner-only; `ajustar` may change the open file before anything is written
-// to it. Then writes `bytes` and flushes them to disk; `escrito` receives the new
-// file's metadata. 0 or the errno; on failure the new file is removed again.
+// Creates `nome` in `pasta`, which must not exist yet (EEXIST when it does, also as
+// a link), owner-only; `ajustar` may change the open file before anything is
+// written to it. Then writes `bytes` and flushes them to disk; `escrito` receives
+// the new file's metadata. 0 or the errno; on failure the new file is removed again.
 template <class Ajuste>
-int gravar_novo(const fs::path& caminho, std::string_view bytes, Ajuste&& ajustar, struct stat* escrito = nullptr) {
-  Descritor fd(abrir(caminho, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+int gravar_novo(int pasta, const char* nome, std::string_view bytes, Ajuste&& ajustar,
+                struct stat* escrito = nullptr) {
+  Descritor fd(abrir_em(pasta, nome, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
   if (!fd.valido()) return errno;
   int e = ajustar(fd.get());
   if (!e) e = escrever_tudo(fd.get(), bytes);
   if (!e && ::fsync(fd.get()) != 0 && errno != EINVAL) e = errno;
   if (!e && escrito && ::fstat(fd.get(), escrito) != 0) e = errno;
   if (!e) e = fd.fechar();
-  if (e) ::unlink(caminho.c_str());
+  if (e) ::unlinkat(pasta, nome, 0);
   return e;
 }
 
@@ -185,11 +163,11 @@ std::string carimbo_utc() {
   return buf;
 }
 
-// Writes the rest of the open file `origem` to a new owner-only file `destino` that
-// must not exist yet, flushed to disk. 0 or the errno; on failure
+// Writes the rest of the open file `origem` to a new owner-only file `destino` in
+// `pasta` that must not exist yet, flushed to disk. 0 or the errno; on failure
 // `destino` is removed again.
-int copiar_para_novo(int origem, const fs::path& destino) {
-  Descritor para(abrir(destino, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+int copiar_para_novo(int origem, int pasta, const char* destino) {
+  Descritor para(abrir_em(pasta, destino, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
   if (!para.valido()) return errno;
   int e = 0;
   std::string buffer(1 << 16, '\0');
@@ -205,68 +183,122 @@ int copiar_para_novo(int origem, const fs::path& destino) {
   }
   if (!e && ::fsync(para.get()) != 0 && errno != EINVAL) e = errno;
   if (!e) e = para.fechar();
-  if (e) ::unlink(destino.c_str());
+  if (e) ::unlinkat(pasta, destino, 0);
   return e;
 }
 
-// Gives the file now at `arquivo`, which must still be the file `esperada`, the
-// further name `nome`: a hard link where the file system has them (no byte is read,
-// so also a file that can no longer be read is kept), else a flushed copy. 0 or the
-// errno; EEXIST when `nome` is taken.
-int dar_outro_nome(const fs::path& arquivo, const Identidade& esperada, const fs::path& nome) {
-  if (::link(arquivo.c_str(), nome.c_str()) == 0) {
-    // link() takes whatever stands at the name now; make sure it is still that file.
+// Gives the file now at `atual` in `pasta`, which must still be the file
+// `esperada`, the further name `novo` there, owner-only where the file system keeps
+// modes: a hard link where the file system has them (no byte is read, so also a
+// file that can no longer be read is kept), else a flushed copy. A mode that cannot
+// be changed (a file system without modes: vfat, exFAT, many FUSE mounts) keeps the
+// file all the same. 0 or the errno; EEXIST when `novo` is taken.
+int dar_outro_nome(int pasta, const char* atual, const Identidade& esperada, const char* novo) {
+  if (::linkat(pasta, atual, pasta, novo, 0) == 0) {
+    // linkat takes whatever stands at the name now; make sure it is still that file.
+    Descritor fd(abrir_em(pasta, novo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
     struct stat st{};
-    if (::lstat(nome.c_str(), &st) == 0 && S_ISREG(st.st_mode) && identidade_de(st) == esperada) return 0;
-    ::unlink(nome.c_str());
+    if (fd.valido() && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && identidade_de(st) == esperada) {
+      // A hard link shares the bits with the data file, which may be readable by all.
+      (void)::fchmod(fd.get(), 0600);
+      return 0;
+    }
+    ::unlinkat(pasta, novo, 0);
     return ESTALE;
   }
   const int e = errno;
   if (e == EEXIST || e == ENOENT) return e;
-  Descritor de(abrir(arquivo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  Descritor de(abrir_em(pasta, atual, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
   if (!de.valido()) return errno;
   struct stat st{};
   if (::fstat(de.get(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode) || identidade_de(st) != esperada) return ESTALE;
-  return copiar_para_novo(de.get(), nome);
+  return copiar_para_novo(de.get(), pasta, novo);
 }
 
-// Keeps the file at `arquivo` (the file `esperada`) as "<name>.ilegivel-<UTC time>",
-// owner-only, under a name nothing overwrites. 0 or the errno.
-int guardar_ilegivel(const fs::path& arquivo, const Identidade& esperada) {
-  const std::string base = arquivo.string() + ".ilegivel-" + carimbo_utc();
+// Where the data file is: the folder it stands in, open, and its name there.
+struct Local {
+  int pasta = -1;     // the data folder's descriptor, or `propria`'s
+  Descritor propria;  // a linked file's folder, opened to find it
+  std::string nome;
+  bool ligacao = false;  // reached through a link
+  bool existe = false;
+  struct stat st{};  // what stands at the name, when `existe`
+};
+
+// Follows the links at the data file's name in the folder `pasta` to the name they
+// lead to, each relative to the folder of the link that names it, and looks at what
+// stands there. Fails with the system's text when any step cannot be looked at (a
+// linked file's folder that is missing: an unmounted drive, a synced folder not
+// there yet), or for a link to a folder; a missing name at the end is no failure.
+ResultadoComando<Local> localizar(int pasta) {
+  Local local;
+  local.pasta = pasta;
+  local.nome = NOME_DOS_DADOS;
+  for (int saltos = 0;; ++saltos) {
+    if (::fstatat(local.pasta, local.nome.c_str(), &local.st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return Falha{erro_do_sistema(errno)};
+      local.existe = false;
+      return local;
+    }
+    local.existe = true;
+    if (!S_ISLNK(local.st.st_mode)) return local;
+    if (saltos == 40) return Falha{erro_do_sistema(ELOOP)};
+    std::string alvo(static_cast<std::size_t>(local.st.st_size > 0 ? local.st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlinkat(local.pasta, local.nome.c_str(), alvo.data(), alvo.size());
+    if (n < 0) return Falha{erro_do_sistema(errno)};
+    if (static_cast<std::size_t>(n) == alvo.size()) return Falha{erro_do_sistema(ESTALE)};  // changed meanwhile
+    alvo.resize(static_cast<std::size_t>(n));
+    const fs::path caminho(alvo);
+    const std::string nome = caminho.filename().string();
+    if (nome.empty() || nome == "." || nome == "..") return Falha{erro_do_sistema(EISDIR)};
+    if (!caminho.parent_path().empty()) {
+      Descritor pasta_do_alvo(abrir_em(local.pasta, caminho.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
+      if (!pasta_do_alvo.valido()) return Falha{erro_do_sistema(errno)};
+      local.propria = std::move(pasta_do_alvo);
+      local.pasta = local.propria.get();
+    }
+    local.nome = nome;
+    local.ligacao = true;
+  }
+}
+
+std::string nome_temporario(const std::string& nome) { return caminho_temporario(nome).string(); }
+std::string nome_da_copia(const std::string& nome) { return caminho_da_copia(nome).string(); }
+
+// Keeps the file `nome` in `pasta` (the file `esperada`) under a name nothing
+// overwrites: "<name>.ilegivel-<UTC time>" when it does not read as data, else
+// "<name>.guardado-<UTC time>". 0 or the errno.
+int guardar_a_parte(int pasta, const std::string& nome, const Identidade& esperada) {
+  const bool legivel = ler_dados_em(pasta, nome.c_str(), nullptr, O_NOFOLLOW).has_value();
+  const std::string base = nome + (legivel ? ".guardado-" : ".ilegivel-") + carimbo_utc();
   for (int n = 1; n < 1000; ++n) {
-    const fs::path nome = n == 1 ? base : base + "-" + std::to_string(n);
-    const int e = dar_outro_nome(arquivo, esperada, nome);
+    const std::string novo = n == 1 ? base : base + "-" + std::to_string(n);
+    const int e = dar_outro_nome(pasta, nome.c_str(), esperada, novo.c_str());
     if (e == EEXIST) continue;
-    if (e == 0) ::chmod(nome.c_str(), 0600);
     return e == ENOENT ? 0 : e;  // a file gone in the meantime leaves nothing to keep
   }
   return EEXIST;
 }
 
-// Makes the data file `arquivo` (the file `esperada`) the backup copy: under a
-// fresh temporary name beside the backup, then renamed over it, so the backup copy
-// is at every moment either the previous one or the new one, whole. It is
-// owner-only whatever bits the data file had (a restored file may be readable by
-// all). The folder is flushed before the data file is replaced, so that after a
-// power loss the backup copy never holds a later text than the data file. 0 or the
-// errno; on failure the backup copy is untouched.
-int fazer_copia_de_seguranca(const fs::path& arquivo, const Identidade& esperada, const fs::path& copia) {
-  fs::path novo = copia;
-  novo += ".tmp";
+// Makes the data file (the file `esperada`) the backup copy: under a fresh
+// temporary name beside the backup, then renamed over it, so the backup copy is at
+// every moment either the previous one or the new one, whole. The folder is flushed
+// before the data file is replaced, so that after a power loss the backup copy never
+// holds a later text than the data file. 0 or the errno; on failure the backup copy
+// is untouched and nothing is left beside it.
+int fazer_copia_de_seguranca(const Local& local, const Identidade& esperada, const std::string& copia) {
+  const std::string novo = copia + ".tmp";
   // What a kill left between the two steps of an earlier save: another name of a
   // data file that has since been kept, or a partial copy.
-  ::unlink(novo.c_str());
-  if (int e = dar_outro_nome(arquivo, esperada, novo)) return e;
-  // A hard link shares the bits with the data file, which the rename replaces next.
-  int e = ::chmod(novo.c_str(), 0600) == 0 ? 0 : errno;
-  if (!e && ::rename(novo.c_str(), copia.c_str()) != 0) e = errno;
-  if (e) {
-    ::unlink(novo.c_str());
+  ::unlinkat(local.pasta, novo.c_str(), 0);
+  if (int e = dar_outro_nome(local.pasta, local.nome.c_str(), esperada, novo.c_str())) return e;
+  if (::renameat(local.pasta, novo.c_str(), local.pasta, copia.c_str()) != 0) {
+    const int e = errno;
+    ::unlinkat(local.pasta, novo.c_str(), 0);
     return e;
   }
-  sincronizar_pasta(pasta_de(copia));
+  ::fsync(local.pasta);
   return 0;
 }
 
@@ -282,24 +314,6 @@ ResultadoComando<fs::path> seguir_ligacoes(fs::path caminho) {
     if (ec) return Falha{erro_do_sistema(ec.value())};
     caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
   }
-}
-
-// Where the data file named `arquivo` really is. A link to a regular file (the
-// user's own file in a synced or managed folder) is read and saved at its target,
-// with the temporary file and the backup copy beside the target, and stays a link.
-// Any other link (to nothing, to a folder, a named pipe or a device) is no data
-// file: the name itself is, and a save puts a file in the link's place.
-fs::path arquivo_real(const fs::path& arquivo) {
-  auto alvo = seguir_ligacoes(arquivo);
-  struct stat st{};
-  if (alvo && ::lstat(alvo.valor().c_str(), &st) == 0 && S_ISREG(st.st_mode)) return std::move(alvo).valor();
-  return arquivo;
-}
-
-// Whether the file at `arquivo` is still the file `esperada` and holds whole data.
-bool dados_inteiros(const fs::path& arquivo, const Identidade& esperada) {
-  Identidade lida;
-  return ler_dados_de(arquivo, &lida, O_NOFOLLOW) && lida == esperada;
 }
 
 }  // namespace
@@ -323,7 +337,7 @@ int criar_pastas(const fs::path& pasta) {
   return e;
 }
 
-fs::path caminho_dos_dados(const fs::path& pasta) { return pasta / "dados.json"; }
+fs::path caminho_dos_dados(const fs::path& pasta) { return pasta / NOME_DOS_DADOS; }
 
 fs::path caminho_temporario(const fs::path& arquivo) {
   fs::path p = arquivo;
@@ -335,31 +349,87 @@ fs::path caminho_da_copia(const fs::path& arquivo) {
   return p.replace_extension(".json.bak");
 }
 
-std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_de(arquivo, nullptr); }
+ResultadoComando<PastaDeDados> PastaDeDados::abrir(const fs::path& caminho) {
+  if (int e = criar_pastas(caminho)) return Falha{erro_do_sistema(e)};
+  const int fd = privacidade::abrir(caminho, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return Falha{erro_do_sistema(errno)};
+  return PastaDeDados(caminho, fd);
+}
 
-Carga carregar_dados(const fs::path& pasta) {
-  Carga carga;
-  Registro registro;
-  const fs::path nome = caminho_dos_dados(pasta);
-  const fs::path arquivo = arquivo_real(nome);
-  Identidade identidade;
-  if (auto d = ler_dados_de(arquivo, &identidade)) {
-    carga.dados = std::move(*d);
-    carga.origem = OrigemDosDados::arquivo;
-    registro.conhecido = identidade;
-  } else {
+ResultadoComando<PastaDeDados> PastaDeDados::do_descritor(const fs::path& caminho, int descritor) {
+  const int fd = ::fcntl(descritor, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return Falha{erro_do_sistema(errno)};
+  return PastaDeDados(caminho, fd);
+}
+
+PastaDeDados::PastaDeDados(PastaDeDados&& outra) noexcept
+    : caminho_(std::move(outra.caminho_)),
+      descritor_(std::exchange(outra.descritor_, -1)),
+      conhecido_(outra.conhecido_),
+      copia_ilegivel_(outra.copia_ilegivel_) {}
+
+PastaDeDados& PastaDeDados::operator=(PastaDeDados&& outra) noexcept {
+  std::swap(caminho_, outra.caminho_);
+  std::swap(descritor_, outra.descritor_);
+  std::swap(conhecido_, outra.conhecido_);
+  std::swap(copia_ilegivel_, outra.copia_ilegivel_);
+  return *this;
+}
+
+PastaDeDados::~PastaDeDados() {
+  if (descritor_ >= 0) ::close(descritor_);
+}
+
+bool PastaDeDados::guarda(const fs::path& destino) const {
+  auto seguido = seguir_ligacoes(destino);
+  if (!seguido) return false;
+  const fs::path final = std::move(seguido).valor();
+  struct stat onde{};
+  if (::stat(pasta_de(final).c_str(), &onde) != 0) return false;
+  const std::string nome = final.filename().string();
+  const auto dos_dados = [&](int pasta, const std::string& arquivo) {
     struct stat st{};
-    carga.arquivo_ilegivel = ::lstat(arquivo.c_str(), &st) == 0;
-    const fs::path copia = caminho_da_copia(arquivo);
-    if (auto c = ler_dados(copia)) {
-      carga.dados = std::move(*c);
-      carga.origem = OrigemDosDados::copia_de_seguranca;
-    } else {
-      carga.copia_ilegivel = ::lstat(copia.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-      registro.copia_ilegivel = carga.copia_ilegivel;
+    if (::fstat(pasta, &st) != 0 || st.st_dev != onde.st_dev || st.st_ino != onde.st_ino) return false;
+    const std::string copia = nome_da_copia(arquivo);
+    return nome == arquivo || nome == nome_temporario(arquivo) || nome == copia || comeca_com(nome, arquivo + ".") ||
+           comeca_com(nome, copia + ".");
+  };
+  if (dos_dados(descritor_, NOME_DOS_DADOS)) return true;
+  auto local = localizar(descritor_);
+  return local && local.valor().ligacao && dos_dados(local.valor().pasta, local.valor().nome);
+}
+
+std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_em(AT_FDCWD, arquivo.c_str(), nullptr); }
+
+Carga carregar_dados(PastaDeDados& pasta) {
+  Carga carga;
+  pasta.conhecido_.reset();
+  pasta.copia_ilegivel_ = false;
+  // A data file out of reach (a link into a folder not there now) starts empty;
+  // its saves fail until the folder is back.
+  auto achado = localizar(pasta.descritor_);
+  if (!achado) return carga;
+  const Local& local = achado.valor();
+  Identidade identidade;
+  if (local.existe) {
+    if (auto d = ler_dados_em(local.pasta, local.nome.c_str(), &identidade, O_NOFOLLOW)) {
+      carga.dados = std::move(*d);
+      carga.origem = OrigemDosDados::arquivo;
+      pasta.conhecido_ = identidade;
+      return carga;
     }
   }
-  guardar_registro(chave_de(nome), registro);
+  carga.arquivo_ilegivel = local.existe;
+  const std::string copia = nome_da_copia(local.nome);
+  if (auto c = ler_dados_em(local.pasta, copia.c_str(), nullptr)) {
+    carga.dados = std::move(*c);
+    carga.origem = OrigemDosDados::copia_de_seguranca;
+  } else {
+    struct stat st{};
+    carga.copia_ilegivel =
+        ::fstatat(local.pasta, copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    pasta.copia_ilegivel_ = carga.copia_ilegivel;
+  }
   return carga;
 }
 
@@ -371,60 +441,66 @@ std::string dados_para_json_indentado(const Dados& dados) {
   return s;
 }
 
-ResultadoComando<Nada> salvar_dados(const Dados& dados, const fs::path& nome) {
-  if (int e = criar_pastas(nome.parent_path())) return Falha{erro_do_sistema(e)};
+ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
   const std::string texto = dados_para_json_indentado(dados);
 
-  const fs::path arquivo = arquivo_real(nome);
-  const fs::path pasta = pasta_de(arquivo);
-  const fs::path temporario = caminho_temporario(arquivo);
-  const fs::path copia = caminho_da_copia(arquivo);
+  // A name that cannot be looked at fails the save before anything is written: a
+  // file that may be there unseen is never replaced.
+  auto achado = localizar(pasta.descritor_);
+  if (!achado) return Falha{std::move(achado).erro()};
+  const Local& local = achado.valor();
+  // A link is the user's own arrangement: one that leads to anything but a regular
+  // file is never replaced by one.
+  if (local.ligacao && local.existe && !S_ISREG(local.st.st_mode))
+    return Falha{erro_do_sistema(S_ISDIR(local.st.st_mode) ? EISDIR : ENOTSUP)};
+
+  const std::string temporario = nome_temporario(local.nome);
+  const std::string copia = nome_da_copia(local.nome);
 
   // Whatever stands at the temporary name was left by another save or another
   // program and holds nothing to keep. Writing into it could rewrite another file:
   // a hard link left there is the data file itself.
-  ::unlink(temporario.c_str());
+  ::unlinkat(local.pasta, temporario.c_str(), 0);
   struct stat escrito{};
-  if (int e = gravar_novo(temporario, texto, sem_ajuste, &escrito)) return Falha{erro_do_sistema(e)};
-  const Identidade nova = identidade_de(escrito);
+  if (int e = gravar_novo(local.pasta, temporario.c_str(), texto, sem_ajuste, &escrito))
+    return Falha{erro_do_sistema(e)};
+  const auto desfazer = [&](int e) {
+    ::unlinkat(local.pasta, temporario.c_str(), 0);
+    return Falha{erro_do_sistema(e)};
+  };
 
-  // The saves of one data file run under the caller's data lock; this lock keeps
-  // the table whole. Its entry exists before the rename, so that nothing after the
-  // rename can fail.
-  std::unique_lock trava(mutex_dos_registros);
-  Registro& registro = registros[chave_de(nome)];
-
-  struct stat st{};
   bool copia_livre = true;
-  if (registro.copia_ilegivel) {
+  if (pasta.copia_ilegivel_) {
     // An unreadable backup copy is set aside before a save replaces it; one that
     // cannot be set aside now stays, and the next save tries again.
-    if (::lstat(copia.c_str(), &st) == 0 && S_ISREG(st.st_mode) && guardar_ilegivel(copia, identidade_de(st)) != 0)
+    struct stat st{};
+    if (::fstatat(local.pasta, copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        guardar_a_parte(local.pasta, copia, identidade_de(st)) != 0)
       copia_livre = false;
     else
-      registro.copia_ilegivel = false;
+      pasta.copia_ilegivel_ = false;
   }
 
-  // Only a regular file that is known data becomes the backup copy: the file this
-  // process loaded or wrote, or another one that reads whole. Any other regular file
-  // is kept aside before the rename replaces it; a folder, a link or any other kind
-  // of file is left as it is, and the backup copy with it.
-  if (::lstat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    const Identidade atual = identidade_de(st);
-    if (registro.conhecido == atual || dados_inteiros(arquivo, atual)) {
+  // Only the file this process loaded or last wrote becomes the backup copy. Any
+  // other regular file (one that did not load at start-up and may be whole by now,
+  // one another program put there) is kept aside before the rename replaces it;
+  // a folder or any other kind of file at the data folder's own name is left as
+  // it is, and the backup copy with it.
+  if (local.existe && S_ISREG(local.st.st_mode)) {
+    const Identidade atual = identidade_de(local.st);
+    if (pasta.conhecido_ == atual) {
       // A backup copy that cannot be made is no reason to refuse the save.
-      if (copia_livre) fazer_copia_de_seguranca(arquivo, atual, copia);
-    } else if (int e = guardar_ilegivel(arquivo, atual)) {
-      return Falha{erro_do_sistema(e)};
+      if (copia_livre) fazer_copia_de_seguranca(local, atual, copia);
+    } else if (int e = guardar_a_parte(local.pasta, local.nome, atual)) {
+      return desfazer(e);
     }
   }
 
-  if (::rename(temporario.c_str(), arquivo.c_str()) != 0) return Falha{erro_do_sistema(errno)};
-  registro.conhecido = nova;
-  trava.unlock();
+  if (::renameat(local.pasta, temporario.c_str(), local.pasta, local.nome.c_str()) != 0) return desfazer(errno);
+  pasta.conhecido_ = identidade_de(escrito);
   // The new text is in place; a folder that cannot be flushed changes nothing the
   // caller could undo.
-  sincronizar_pasta(pasta);
+  ::fsync(local.pasta);
   return Nada{};
 }
 
@@ -451,6 +527,9 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
   const bool existe = ::stat(destino.c_str(), &existente) == 0;
   if (existe) {
     if (S_ISDIR(existente.st_mode)) return Falha{erro_do_sistema(EISDIR)};
+    // A named pipe, a device or a socket is no copy: renaming over one would put a
+    // file in the place of /dev/null.
+    if (!S_ISREG(existente.st_mode)) return Falha{erro_do_sistema(ENOTSUP)};
     // Replacing goes by the folder's permissions; the user's answer is the file's own.
     if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) return Falha{erro_do_sistema(errno)};
   }
@@ -477,22 +556,17 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
     // A folder that takes no new file fails here with the system's text: the
     // destination is never rewritten in place, where a full disk would leave the
     // earlier copy half written.
-    int e = gravar_novo(temporario, bytes, como_o_existente);
+    int e = gravar_novo(AT_FDCWD, temporario.c_str(), bytes, como_o_existente);
     if (e == EEXIST) continue;
     if (!e && ::rename(temporario.c_str(), destino.c_str()) != 0) {
       e = errno;
       ::unlink(temporario.c_str());
     }
     if (e) return Falha{erro_do_sistema(e)};
-    sincronizar_pasta(pasta);
+    if (Descritor d(abrir(pasta, O_RDONLY | O_DIRECTORY)); d.valido()) ::fsync(d.get());
     return Nada{};
   }
   return Falha{erro_do_sistema(EEXIST)};
-}
-
-ResultadoComando<Nada> gravar_arquivo(const fs::path& caminho, std::string_view bytes) {
-  if (int e = gravar_novo(caminho, bytes, sem_ajuste)) return Falha{erro_do_sistema(e)};
-  return Nada{};
 }
 
 }  // namespace privacidade

@@ -5,12 +5,19 @@
 // owner-only (0700) and every file owner-only (0600); a save is durable: the new
 // text reaches the disk before it replaces the old one.
 //
-// The backup copy only ever becomes whole data: the data file this process loaded
-// or last wrote (or another one that reads whole) takes the backup's name by a hard
-// link and a rename, never by rewriting the backup in place. A data file that exists
-// but does not load is never destroyed: before a save replaces it, it is kept as
-// "<name>.ilegivel-<UTC time>"; a folder or a link at its name is left alone.
+// The folder is held open (`PastaDeDados`) and every file is named relative to it,
+// so the program writes into the folder it holds whatever later happens to its name:
+// a folder renamed while the program runs keeps receiving the saves, one removed
+// makes them fail, and a new folder made at the old name is never written by it.
+//
+// The backup copy only ever becomes the data file this process loaded or last
+// wrote, by a hard link and a rename, never by rewriting the backup in place. Any
+// other file found at the data file's name when a save comes (one that did not load
+// at start-up, one completed or put there since) is never destroyed: it is kept as
+// "<name>.ilegivel-<UTC time>" when it does not read as data, else as
+// "<name>.guardado-<UTC time>", before the save replaces it.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,23 +49,79 @@ std::filesystem::path caminho_dos_dados(const std::filesystem::path& pasta);
 std::filesystem::path caminho_temporario(const std::filesystem::path& arquivo);
 std::filesystem::path caminho_da_copia(const std::filesystem::path& arquivo);
 
+namespace detalhe {
+// Which file stands at a name: the same file keeps its device, inode, size and
+// modification time; a rename keeps all four, any write changes the last.
+struct IdentidadeDeArquivo {
+  std::uint64_t dispositivo = 0, inode = 0;
+  std::int64_t tamanho = 0, segundos = 0, nanossegundos = 0;
+  bool operator==(const IdentidadeDeArquivo&) const = default;
+};
+}  // namespace detalhe
+
+// The data folder held open, and what the saves of this process know of the data
+// file in it. Move-only; the descriptor is its own.
+class PastaDeDados {
+ public:
+  // Opens the folder `caminho` (following a link at its name), first creating it
+  // and every missing folder above it owner-only; `disco` with the system's text.
+  static ResultadoComando<PastaDeDados> abrir(const std::filesystem::path& caminho);
+  // The folder already open as `descritor` (the start-up lock's), with a
+  // descriptor of its own; `disco` when it cannot be had.
+  static ResultadoComando<PastaDeDados> do_descritor(const std::filesystem::path& caminho, int descritor);
+
+  PastaDeDados(PastaDeDados&& outra) noexcept;
+  PastaDeDados& operator=(PastaDeDados&& outra) noexcept;
+  PastaDeDados(const PastaDeDados&) = delete;
+  PastaDeDados& operator=(const PastaDeDados&) = delete;
+  ~PastaDeDados();
+
+  // The name the folder had when it was opened: for what is shown, never for a file
+  // operation.
+  const std::filesystem::path& caminho() const { return caminho_; }
+
+  // Whether `destino`, once the links at its end are followed, is a file of the
+  // data: the data file, its temporary file, its backup copy or a file kept aside
+  // (any name that begins with the data file's own), in this folder or, for a
+  // linked data file, beside the file it leads to. Writing a copy there would
+  // replace the only older version or be lost at the next save.
+  bool guarda(const std::filesystem::path& destino) const;
+
+ private:
+  PastaDeDados(std::filesystem::path caminho, int descritor) : caminho_(std::move(caminho)), descritor_(descritor) {}
+
+  friend Carga carregar_dados(PastaDeDados& pasta);
+  friend ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
+
+  std::filesystem::path caminho_;
+  int descritor_ = -1;
+  // The data file as this process loaded it or last wrote it: the only file that
+  // becomes the backup copy.
+  std::optional<detalhe::IdentidadeDeArquivo> conhecido_;
+  bool copia_ilegivel_ = false;  // the backup copy did not load at start-up and is not yet kept aside
+};
+
 // One data file, or nothing when it is missing, not a regular file (a named pipe
 // never blocks the start), unreadable or does not parse.
 std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 
-// "dados.json", else the backup copy, else empty data. Writes nothing. Remembers,
-// for the saves of this process, which file it loaded and whether an unreadable
-// backup copy must be set aside before it is replaced.
-Carga carregar_dados(const std::filesystem::path& pasta);
+// "dados.json", else the backup copy, else empty data. Writes nothing. A data file
+// that is a link to a regular file is read at its target, and its backup copy is
+// the one beside the target; a link that leads nowhere reachable gives empty data.
+// Remembers in `pasta`, for its saves, which file it loaded and whether an
+// unreadable backup copy must be set aside before it is replaced.
+Carga carregar_dados(PastaDeDados& pasta);
 
 // Writes the temporary file (created anew, flushed to disk, never through a link),
 // makes the data file the backup copy, renames the temporary file over the data file
-// and flushes the folder. A data file that is a link to a regular file is saved at
-// its target, the link kept, with the temporary file and the backup copy beside the
-// target. Afterwards data file and backup copy are owner-only. Fails only with
-// `disco`, and then the data file still holds its previous text; once the new text
-// is in place nothing can fail any more.
-ResultadoComando<Nada> salvar_dados(const Dados& dados, const std::filesystem::path& arquivo);
+// and flushes the folder. A data file that is a link is saved at its final target,
+// created there when missing in an existing folder, the link kept, with the
+// temporary file and the backup copy beside the target; a link is never replaced.
+// Afterwards data file and backup copy are owner-only where the file system keeps
+// modes. Fails only with `disco`, and then the data file still holds its previous
+// text and nothing the save made is left; once the new text is in place nothing
+// can fail any more.
+ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
 
 // The one text of the data file and of the copy file: two-space indentation, line
 // feeds, no line feed after the final brace.
@@ -76,11 +139,10 @@ ResultadoComando<std::optional<std::string>> ler_arquivo(const std::filesystem::
 // replaced in the target's folder; a replaced file keeps its permissions (and its
 // owner and group where allowed), a new one is owner-only; an existing file the user
 // may not write is refused with the system's text, and so is a folder that takes no
-// new file: an existing copy is never rewritten in place. Fails only with `disco`.
+// new file: an existing copy is never rewritten in place. Only a regular file is
+// replaced: a folder is refused as "Is a directory (os error 21)", a named pipe, a
+// device or a socket as "Operation not supported (os error 95)". Fails only with
+// `disco`.
 ResultadoComando<Nada> substituir_arquivo(const std::filesystem::path& destino, std::string_view bytes);
-
-// Writes `bytes` to a new owner-only file `caminho` and flushes it to disk; a name
-// already taken (a file, a link) is refused with the system's text.
-ResultadoComando<Nada> gravar_arquivo(const std::filesystem::path& caminho, std::string_view bytes);
 
 }  // namespace privacidade

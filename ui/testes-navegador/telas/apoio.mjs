@@ -1,9 +1,12 @@
 // Shared set-up of the screens' browser tests: the built page served on
 // 127.0.0.1, Chromium headless with a fresh profile, a fixed clock and clean
 // storage for every page, and an optional fake native bridge.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { FluentBundle, FluentResource } from '@fluent/bundle';
 import { abrirNavegador, servirPagina, vigiarErros } from '../apoio.mjs';
 
 // 2026-11-10 12:00 UTC: day 20767.
@@ -106,6 +109,33 @@ export function ponteFalsa(respostas) {
       };
     },
   };
+}
+
+// The page's texts in `idioma`, from the message files it carries (its screens'
+// and the engine's), so that a control is found by what it says in every
+// language: frase(id, args).
+const ARQUIVOS_DE_TEXTOS = ['../../locales/{}/telas.ftl', '../../../locales/{}/privacidade.ftl'];
+export function frasesDe(idioma) {
+  const pacote = new FluentBundle(idioma, { useIsolating: false });
+  for (const arquivo of ARQUIVOS_DE_TEXTOS) {
+    const url = new URL(arquivo.replace('{}', idioma), import.meta.url);
+    pacote.addResource(new FluentResource(readFileSync(url, 'utf8')));
+  }
+  return (id, args = {}) => {
+    const mensagem = pacote.getMessage(id);
+    assert.ok(mensagem?.value, `message ${id} in ${idioma}`);
+    return pacote.formatPattern(mensagem.value, args);
+  };
+}
+
+const escapar = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// A pattern for the whole text of message `id`, with any value of its variable
+// `variavel` when one is named.
+export function padraoDe(frase, id, variavel) {
+  if (!variavel) return new RegExp(`^${escapar(frase(id))}$`);
+  const [antes, depois] = frase(id, { [variavel]: '\u0000' }).split('\u0000');
+  return new RegExp(`^${escapar(antes)}.+${escapar(depois)}$`);
 }
 
 export const chamadas = (pagina) => pagina.evaluate(() => window.__chamadas);

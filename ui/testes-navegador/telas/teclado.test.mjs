@@ -2,10 +2,22 @@
 // sites and requests screens are reached with Tab and opened with Enter and Space,
 // every control shows the focus ring when the keyboard focuses it, in the light and
 // dark themes, and the requests screen offers a follow-up only once the deadline
-// has passed. Selectors avoid texts, so one table of languages serves every case.
+// has passed. Selectors avoid texts, or take them from the language's own message
+// files, so one table of languages serves every case.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { BRASIL, HOJE, abrirAmbiente, ate, chamadas, irPara, limparChamadas, ponteFalsa } from './apoio.mjs';
+import {
+  BRASIL,
+  HOJE,
+  abrirAmbiente,
+  ate,
+  chamadas,
+  frasesDe,
+  irPara,
+  limparChamadas,
+  padraoDe,
+  ponteFalsa,
+} from './apoio.mjs';
 
 let amb;
 before(async () => {
@@ -182,6 +194,17 @@ async function abrirEFecharPeloTeclado(pagina, linha, nome) {
   assert.equal(await linha.evaluate((e) => e === document.activeElement), true, `${nome} keeps the focus`);
 }
 
+// The follow-up action of the opened request, found by what it says in the page's
+// own messages ("ped-cobrar", or "ped-cobrar-ultima" after an earlier follow-up),
+// whatever it looks like.
+function cobrancaOferecida(pagina, idioma) {
+  const frase = frasesDe(idioma);
+  const nomes = [padraoDe(frase, 'ped-cobrar'), padraoDe(frase, 'ped-cobrar-ultima', 'data')];
+  return pagina
+    .locator('.stage li.site.on .site-det')
+    .getByRole('button', { name: new RegExp(nomes.map((r) => r.source).join('|')) });
+}
+
 describe('rows are controls of the keyboard', () => {
   for (const idioma of IDIOMAS) {
     test(`${idioma}: steps, sites and requests by Tab, Enter and Space; follow-up only past the deadline`, async () => {
@@ -240,8 +263,7 @@ describe('rows are controls of the keyboard', () => {
         const { p, cobranca } = PEDIDOS[i];
         const linha = pagina.locator(linhasDePedido).nth(i);
         await abrirEFecharPeloTeclado(pagina, linha, `request ${p.id}`);
-        const cobrar = pagina.locator('.stage li.site.on .site-det .acoes .btn-primary');
-        assert.equal(await cobrar.count(), cobranca ? 1 : 0, `request ${p.id} ${cobranca ? 'offers' : 'offers no'} follow-up`);
+        assert.equal(await cobrancaOferecida(pagina, idioma).count(), cobranca ? 1 : 0, `request ${p.id} ${cobranca ? 'offers' : 'offers no'} follow-up`);
       }
 
       // The follow-up after an earlier one names its day and opens the dialog by key.
@@ -250,7 +272,7 @@ describe('rows are controls of the keyboard', () => {
       const textoDoBotao = async (i) => {
         await tabAte(pagina, pagina.locator(linhasDePedido).nth(i));
         await pagina.keyboard.press('Enter');
-        const botao = pagina.locator('.stage li.site.on .site-det .acoes .btn-primary');
+        const botao = cobrancaOferecida(pagina, idioma);
         await botao.waitFor();
         return botao;
       };

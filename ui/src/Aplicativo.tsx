@@ -45,8 +45,10 @@ export function Aplicativo() {
 
   const escuro = tema === "escuro" || (tema === null && sistemaEscuro());
 
+  // Resolves once the reply is in place (or the read failed), for a screen that
+  // must redraw from the new dashboard.
   const recarregarPainel = useCallback(() => {
-    lerPainel().then((resposta) => {
+    return lerPainel().then((resposta) => {
       // A reply without data is treated like a failed read: the page keeps what it shows.
       if (!resposta?.dados) return;
       setPainel(resposta);

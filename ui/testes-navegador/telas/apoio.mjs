@@ -1,12 +1,10 @@
 // Shared set-up of the screens' browser tests: the built page served on
 // 127.0.0.1, Chromium headless with a fresh profile, a fixed clock and clean
 // storage for every page, and an optional fake native bridge.
-import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { FluentBundle, FluentResource } from '@fluent/bundle';
+import { prepararTextos, texto as textoDoId } from '../../../tests/e2e/textos.mjs';
 import { abrirNavegador, servirPagina, vigiarErros } from '../apoio.mjs';
 
 // 2026-11-10 12:00 UTC: day 20767.
@@ -111,22 +109,11 @@ export function ponteFalsa(respostas) {
   };
 }
 
-// The page's texts in `idioma`, from the message files it carries (its screens'
-// and the engine's), so that a control is found by what it says in every
-// language: frase(id, args).
-const ARQUIVOS_DE_TEXTOS = ['../../locales/{}/telas.ftl', '../../../locales/{}/privacidade.ftl'];
-export function frasesDe(idioma) {
-  const pacote = new FluentBundle(idioma, { useIsolating: false });
-  for (const arquivo of ARQUIVOS_DE_TEXTOS) {
-    const url = new URL(arquivo.replace('{}', idioma), import.meta.url);
-    pacote.addResource(new FluentResource(readFileSync(url, 'utf8')));
-  }
-  return (id, args = {}) => {
-    const mensagem = pacote.getMessage(id);
-    assert.ok(mensagem?.value, `message ${id} in ${idioma}`);
-    return pacote.formatPattern(mensagem.value, args);
-  };
-}
+// The page's texts in `idioma`, looked up by id in the message files it carries,
+// as the end-to-end journeys look them up, so that a control is found by what it
+// says in every language: frase(id, args).
+await prepararTextos(fileURLToPath(new URL('../../../', import.meta.url)));
+export const frasesDe = (idioma) => (id, args = {}) => textoDoId(id, args, idioma);
 
 const escapar = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 

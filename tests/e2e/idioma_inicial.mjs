@@ -31,8 +31,9 @@ const guardado = (p) => p.s.executar(`return localStorage.getItem("idioma")`);
 
 export const CASOS_DE_IDIOMA = [
   {
-    // The issue's own setting: a language preferred through LANGUAGE, over a locale
-    // without it. This machine has no French locale, so WebKit alone would say English.
+    // A desktop that names its language only in LANGUAGE (LANGUAGE=fr), over the
+    // plain LANG=C.UTF-8 locale, with no SORVANTA_IDIOMA. This machine has no French
+    // locale, so WebKit alone would say English.
     nome: "frances-pelo-language",
     env: { LANGUAGE: "fr", LANG: "C.UTF-8", SORVANTA_IDIOMA: undefined },
     async teste(ctx) {

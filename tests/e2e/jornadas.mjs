@@ -11,6 +11,8 @@ export const hoje = () => Math.floor(Date.now() / 86400000);
 
 const ANA = "Ana Beatriz Souza";
 const EMAIL_ANA = "ana.souza@example.com";
+const ANA_IMPORTADA = "Ana Beatriz Importada";
+const EMAIL_IMPORTADA = "ana.importada@example.com";
 const SITE = { id: "escavador", nome: "Escavador" };
 const PAGINA = "https://www.escavador.com/sobre/123/ana-beatriz-souza";
 const PARA = "privacidade@escavador.example";
@@ -221,6 +223,30 @@ export async function copia({ casa, p }) {
   await p.esperar(`return document.querySelector("h1")?.textContent === ${JSON.stringify(ANA)}`, {
     o_que: "the imported person selected",
   });
+
+  // A copy that holds the selected person under her own id with another name, other
+  // e-mails and another city: the form shows her as the copy has her, and saving
+  // the form keeps her so instead of writing the person from before back.
+  const trocada = structuredClone(antes);
+  const importada = trocada.pessoas.find((x) => x.nome === ANA);
+  Object.assign(importada, { nome: ANA_IMPORTADA, emails: [EMAIL_IMPORTADA], enderecos: ["Lisboa"] });
+  const arquivoTrocado = path.join(casa.saida, "mesmo-id.json");
+  fs.writeFileSync(arquivoTrocado, JSON.stringify(trocada, null, 2));
+  casa.responderDialogo(arquivoTrocado);
+  await p.botao(t("pes-trazer-copia"));
+  await p.clicar(`//div[@role="dialog"]${comTexto(t("pes-escolher-copia"))}`);
+  await esperarDados(casa, (d) => d.pessoas?.[0]?.nome === ANA_IMPORTADA, "the copy in the data file");
+  await p.esperar(
+    `return document.querySelector("#nome")?.value === ${JSON.stringify(ANA_IMPORTADA)} &&
+            document.querySelector("h1")?.textContent === ${JSON.stringify(ANA_IMPORTADA)}`,
+    { o_que: "the form showing the imported person" },
+  );
+  assert.equal(await valor(p, "#emails"), EMAIL_IMPORTADA);
+  assert.equal(await valor(p, "#enderecos"), "Lisboa");
+  await p.tela("copia-mesmo-id");
+  await p.botao(t("pes-salvar"));
+  await p.esperarTexto(t("pes-salvo"));
+  assert.deepEqual(casa.dados(), trocada, "the save keeps the imported person");
 
   const quebrada = path.join(casa.saida, "quebrada.json");
   fs.writeFileSync(quebrada, '{"pessoas": [{"id": "x", "nome": ');

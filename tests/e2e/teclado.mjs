@@ -2,7 +2,8 @@
 // marked found, its letter written and saved, and the request marked sent, every
 // step reached with Tab and done with Enter, Space or typing. On the way the focus
 // ring of the style sheet is read where WebKitGTK draws it, on the primary button
-// and on a check box of the letter dialog, in the light and the dark theme, with a
+// and on a check box of the letter dialog, in the light and the dark theme, and on
+// the heading where the focus lands when the saved person's form goes, with a
 // screenshot of each.
 //
 // The keys go through WebDriver's key actions, which the web view receives as key
@@ -85,6 +86,11 @@ export async function soTeclado({ casa, p }) {
   await p.tela("claro-botao-primario-em-foco");
   await teclar(p, TECLA.Enter);
   await esperarDados(casa, (d) => d.pessoas?.[0]?.nome === ANA && d.pessoas[0].emails[0] === EMAIL, "the person");
+  // The form went with its button: the focus is on the heading of the sites screen
+  // that opened, with the ring, and the Tab presses below go on from there.
+  await p.esperar(`return document.activeElement?.matches("main h1") ?? false`, { o_que: "the focus on the sites' heading" });
+  await conferirAnel(p, "claro");
+  await p.tela("claro-foco-no-titulo");
 
   // The site's row, opened with Enter; the found chip pressed with Space.
   await p.esperar(`return document.querySelectorAll("li.site").length > 0`, { o_que: "the sites list" });

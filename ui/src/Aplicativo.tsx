@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { Languages, Moon, Sun, WifiOff } from "lucide-react";
 import { Icone } from "./componentes";
+import { useFocoQueNaoCai } from "./componentes/foco";
 import { IDIOMAS, aplicarIdioma, formatarDia, frase, idiomaInicial, type Tag } from "./idioma";
 import { definirIdioma, janela, painel as lerPainel, paises as lerPaises, sobre as lerSobre } from "./ponte";
 import { SECOES, type IdSecao } from "./secoes";
@@ -44,9 +45,14 @@ export function Aplicativo() {
   const [cobrar, setCobrar] = useState<Pedido | null>(null);
 
   const escuro = tema === "escuro" || (tema === null && sistemaEscuro());
+  // The rail and the stage; the stage itself is created anew on a language change.
+  const corpo = useRef<HTMLDivElement>(null);
+  useFocoQueNaoCai(corpo);
 
+  // Resolves once the reply is in place (or the read failed), for a screen that
+  // must redraw from the new dashboard.
   const recarregarPainel = useCallback(() => {
-    lerPainel().then((resposta) => {
+    return lerPainel().then((resposta) => {
       // A reply without data is treated like a failed read: the page keeps what it shows.
       if (!resposta?.dados) return;
       setPainel(resposta);
@@ -218,7 +224,7 @@ export function Aplicativo() {
           </button>
         </div>
       </header>
-      <div className="body">
+      <div className="body" ref={corpo}>
         <nav className="rail" aria-label={frase("nav-secoes")}>
           <div className="rail-label">Sorvanta</div>
           {painel && painel.dados.pessoas.length > 1 ? (

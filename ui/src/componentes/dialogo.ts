@@ -1,15 +1,7 @@
 import { type MouseEvent, useEffect, useId, useRef } from 'react';
+import { FOCAVEIS, tituloDaSecao } from './foco';
 
 // What the keyboard can reach inside a dialog's card, in document order.
-const FOCAVEIS = [
-  'a[href]',
-  'button:not([disabled])',
-  'input:not([disabled]):not([type="hidden"])',
-  'select:not([disabled])',
-  'textarea:not([disabled])',
-  '[tabindex]:not([tabindex="-1"])',
-].join(',');
-
 function focaveis(cartao: HTMLElement): HTMLElement[] {
   return Array.from(cartao.querySelectorAll<HTMLElement>(FOCAVEIS)).filter(
     (el) => el.tabIndex >= 0 && !el.closest('[inert]') && el.getClientRects().length > 0,
@@ -34,35 +26,12 @@ function tornarInerteEmVolta(dialogo: HTMLElement): HTMLElement[] {
   return mudados;
 }
 
-// Where the focus goes when the control that opened the dialog is gone: the
-// current section's heading.
-function tituloDaSecao(): HTMLElement | null {
-  const titulo = document.querySelector<HTMLElement>('main h1');
-  if (titulo && !titulo.hasAttribute('tabindex')) titulo.tabIndex = -1;
-  return titulo;
-}
-
-// A dialog's action often re-reads the dashboard and redraws the section a
-// moment after the dialog has closed, taking the opener with it (a deleted
-// person's button): the focus would fall to the page body. For a short while
-// after closing, move it to the section's heading when that happens.
-function vigiarAbridor(abridor: HTMLElement) {
-  const fim = performance.now() + 3000;
-  const olhar = () => {
-    const agora = document.activeElement;
-    if (agora !== abridor && agora !== document.body && agora !== null) return;
-    if (!abridor.isConnected) {
-      tituloDaSecao()?.focus({ preventScroll: true });
-      return;
-    }
-    if (performance.now() < fim) requestAnimationFrame(olhar);
-  };
-  requestAnimationFrame(olhar);
-}
-
 // Keyboard behaviour of a modal dialog: on open the focus moves to the
 // dialog's heading, Tab and Shift+Tab cycle inside the card while it is open,
-// and on close the focus returns to the control that opened it.
+// and on close the focus returns to the control that opened it, or to the
+// section's heading when the close took the opener away (a letter saved moves to
+// the requests). An opener that a later redraw removes (a deleted person's form,
+// after the dashboard's re-read) is left to useFocoQueNaoCai.
 export function useDialogoModal() {
   const dialogo = useRef<HTMLDivElement>(null);
   const cartao = useRef<HTMLDivElement>(null);
@@ -107,7 +76,6 @@ export function useDialogoModal() {
       for (const el of inertes) el.inert = false;
       const destino = abridor && abridor.isConnected && !abridor.closest('[inert]') ? abridor : tituloDaSecao();
       destino?.focus({ preventScroll: true });
-      if (destino === abridor && abridor) vigiarAbridor(abridor);
     };
   }, []);
 

@@ -155,7 +155,7 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
             <Icone i={Mail} />
           </span>
           <div>
-            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3" style={{ margin: 0 }}>
+            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3">
               {site ? frase('carta-titulo-site', { site: site.nome }) : frase('carta-titulo')}
             </h2>
             <p className="muted small" style={{ marginTop: 4 }}>

@@ -58,7 +58,7 @@ export function DialogoCobranca({ pedido, info, onFechar, onSalvo }: PropsDialog
             <Icone i={Send} />
           </span>
           <div>
-            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3" style={{ margin: 0 }}>
+            <h2 ref={modal.titulo} id={modal.idDoTitulo} tabIndex={-1} className="h3">
               {frase('cob-titulo', { empresa: pedido.empresa })}
             </h2>
             <p className="muted small" style={{ marginTop: 4 }}>

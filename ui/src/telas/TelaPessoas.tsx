@@ -13,7 +13,8 @@ export interface PropsTelaPessoas {
   paises: readonly DadosDoPais[];
   pessoaId: string | null | undefined;
   onEscolher: (id: string) => void;
-  onMudou: () => void;
+  /** Re-reads the dashboard; resolves once the new one is in place. */
+  onMudou: () => void | Promise<void>;
 }
 
 type Confirmacao = 'apagar' | 'importar' | null;
@@ -22,6 +23,12 @@ export function TelaPessoas({ painel, paises, pessoaId, onEscolher, onMudou }: P
   const [adicionando, setAdicionando] = useState(false);
   const [confirmacao, setConfirmacao] = useState<Confirmacao>(null);
   const [nota, setNota] = useState<string | null>(null);
+  // A form takes its record once, when it is created. A copy brought in keeps its
+  // ids, so a form keyed by an id alone would go on showing the person as she was
+  // before the import, and its save would write that back over the copy. Each copy
+  // brought in is counted, once the dashboard holds it, and the count is part of
+  // the form's key: the form is created anew from what is stored.
+  const [copiasTrazidas, setCopiasTrazidas] = useState(0);
 
   const pessoas = painel.dados.pessoas;
   const pessoa = pessoas.find((p) => p.id === pessoaId);
@@ -46,13 +53,16 @@ export function TelaPessoas({ painel, paises, pessoaId, onEscolher, onMudou }: P
   };
 
   const confirmarImportar = async () => {
+    let trazida = false;
     try {
-      if (await importar()) setNota(frase('pes-copia-trazida'));
+      trazida = await importar();
+      if (trazida) setNota(frase('pes-copia-trazida'));
     } catch (e) {
       setNota(textoDoErro(normalizarErro(e)));
     }
     setConfirmacao(null);
-    onMudou();
+    await onMudou();
+    if (trazida) setCopiasTrazidas((n) => n + 1);
   };
 
   let tela = null;
@@ -73,7 +83,7 @@ export function TelaPessoas({ painel, paises, pessoaId, onEscolher, onMudou }: P
   } else if (pessoa) {
     tela = (
       <FormularioPessoa
-        key={pessoa.id}
+        key={`${pessoa.id}/${copiasTrazidas}`}
         pessoa={pessoa}
         paises={paises}
         painel={painel}

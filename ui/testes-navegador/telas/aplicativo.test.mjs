@@ -432,6 +432,44 @@ describe('inside the application, through the native bridge', () => {
     assert.deepEqual(problemas, []);
   });
 
+  test('people: a copy that holds the selected person under another name shows her as stored, and a save keeps her', async () => {
+    const importada = {
+      ...ANA,
+      nome: 'Ana Importada',
+      emails: ['importada@exemplo.com'],
+      telefones: [],
+      enderecos: ['Lisboa'],
+      pais: 'pt',
+    };
+    const { pagina, problemas } = await abrir({
+      salvar_pessoa: [{ ok: ANA }, { ok: importada }],
+      'plugin:dialog|open': { ok: '/home/ana/outra.json' },
+      importar: { ok: null },
+    });
+    await irPara(pagina, 'pessoas');
+    const tela = pagina.locator('.stage .screen');
+    const campos = () =>
+      tela.evaluate((t) => ['#nome', '#emails', '#telefones', '#enderecos', '#pais'].map((s) => t.querySelector(s).value));
+    // A save's note and a field typed since: both belong to the data before the copy.
+    await tela.getByRole('button', { name: 'Salvar', exact: true }).click();
+    await tela.getByText('Salvo.', { exact: true }).waitFor();
+    await tela.locator('#telefones').fill('11 98888-7777');
+
+    await responder(pagina, 'painel', { ok: painelCom({ pessoas: [importada], pedidos: [], marcas: [], avisos: [] }) });
+    await tela.getByRole('button', { name: 'Trazer cópia de outro computador' }).click();
+    await pagina.locator('.modal').getByRole('button', { name: 'Escolher a cópia' }).click();
+    await ate(async () => assert.equal(await texto(tela.locator('.pessoas-pe > p')), ' Cópia trazida.'));
+    await ate(async () => assert.equal(await texto(tela.locator('h1')), 'Ana Importada'));
+    assert.deepEqual(await campos(), ['Ana Importada', 'importada@exemplo.com', '', 'Lisboa', 'pt']);
+    assert.equal(await tela.getByText('Salvo.', { exact: true }).count(), 0, 'the form is a new one');
+
+    await limparChamadas(pagina);
+    await tela.getByRole('button', { name: 'Salvar', exact: true }).click();
+    await tela.getByText('Salvo.', { exact: true }).waitFor();
+    assert.deepEqual(await feitas(pagina), [['salvar_pessoa', { pessoa: importada }]]);
+    assert.deepEqual(problemas, []);
+  });
+
   test('people: a double click on saving a new person records one person', async () => {
     const bruno = { ...ANA, id: 'b1', nome: 'Bruno', emails: [], telefones: [], enderecos: [] };
     const { pagina, problemas } = await abrir({ salvar_pessoa: { ok: bruno, ms: 300 } });

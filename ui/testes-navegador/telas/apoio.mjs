@@ -4,6 +4,7 @@
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { prepararTextos, texto as textoDoId } from '../../../tests/e2e/textos.mjs';
 import { abrirNavegador, servirPagina, vigiarErros } from '../apoio.mjs';
 
 // 2026-11-10 12:00 UTC: day 20767.
@@ -106,6 +107,22 @@ export function ponteFalsa(respostas) {
       };
     },
   };
+}
+
+// The page's texts in `idioma`, looked up by id in the message files it carries,
+// as the end-to-end journeys look them up, so that a control is found by what it
+// says in every language: frase(id, args).
+await prepararTextos(fileURLToPath(new URL('../../../', import.meta.url)));
+export const frasesDe = (idioma) => (id, args = {}) => textoDoId(id, args, idioma);
+
+const escapar = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// A pattern for the whole text of message `id`, with any value of its variable
+// `variavel` when one is named.
+export function padraoDe(frase, id, variavel) {
+  if (!variavel) return new RegExp(`^${escapar(frase(id))}$`);
+  const [antes, depois] = frase(id, { [variavel]: '\u0000' }).split('\u0000');
+  return new RegExp(`^${escapar(antes)}.+${escapar(depois)}$`);
 }
 
 export const chamadas = (pagina) => pagina.evaluate(() => window.__chamadas);

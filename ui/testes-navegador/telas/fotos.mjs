@@ -1,5 +1,6 @@
-// Screenshots of every section and both dialogs in the light and dark themes,
-// for looking at by eye: `node testes-navegador/telas/fotos.mjs` after a build.
+// Screenshots of every section and both dialogs in the light and dark themes, and
+// of the focus ring where the keyboard's focus lands, for looking at by eye:
+// `node testes-navegador/telas/fotos.mjs` after a build.
 import { PASTA_DE_FOTOS, abrirAmbiente, fotografar, irPara } from './apoio.mjs';
 
 const amb = await abrirAmbiente();
@@ -43,6 +44,22 @@ try {
     await pagina.locator('.modal .btn-ghost').click();
     await irPara(pagina, 'dicas');
     await fotografar(pagina, `${tema}-dicas`);
+
+    // Where the keyboard's focus lands when a saved new person's form goes with its
+    // button: the heading of the person's own form, in a left-to-right language and
+    // in Arabic.
+    for (const idioma of ['pt-BR', 'ar']) {
+      const { pagina: outra } = await amb.novaPagina({ idioma, tema });
+      await outra.locator('.stage .screen').first().waitFor();
+      await irPara(outra, 'pessoas');
+      await outra.locator('.stage .pessoas-pe .btn-outline').click();
+      await outra.locator('.stage #nome').fill('Carla Dias');
+      await outra.locator('.stage .acoes .btn-primary').focus();
+      await outra.keyboard.press('Enter');
+      await outra.locator('main h1:focus').waitFor();
+      await outra.waitForTimeout(400);
+      await fotografar(outra, `${tema}-${idioma}-foco-no-titulo`);
+    }
   }
   console.log(`screenshots in ${PASTA_DE_FOTOS}`);
 } finally {

@@ -1,11 +1,25 @@
 // The page without a mouse, in every interface language: the rows of the start,
 // sites and requests screens are reached with Tab and opened with Enter and Space,
 // every control shows the focus ring when the keyboard focuses it, in the light and
-// dark themes, and the requests screen offers a follow-up only once the deadline
-// has passed. Selectors avoid texts, so one table of languages serves every case.
+// dark themes, the requests screen offers a follow-up only once the deadline has
+// passed, and the focus stays on the page when an action removes the control that
+// had it. Selectors avoid texts, or take them from the language's own message
+// files, so one table of languages serves every case.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { BRASIL, HOJE, abrirAmbiente, ate, chamadas, irPara, limparChamadas, ponteFalsa } from './apoio.mjs';
+import {
+  BRASIL,
+  HOJE,
+  abrirAmbiente,
+  ate,
+  chamadas,
+  frasesDe,
+  irPara,
+  limparChamadas,
+  padraoDe,
+  ponteFalsa,
+  responder,
+} from './apoio.mjs';
 
 let amb;
 before(async () => {
@@ -108,21 +122,28 @@ const MARCAS = [
   { pessoa: 'a1', site: 'jusbrasil', estado: 'removido', quando: HOJE - 91, pagina: '', nota: '' },
 ];
 
-const ponte = () =>
+const painelDe = ({ pessoas = [ANA, BRUNO], pedidos = PEDIDOS.map((c) => c.p), marcas = MARCAS, avisos = AVISOS } = {}) => ({
+  dados: { pessoas, pedidos, marcas },
+  avisos,
+});
+
+const ponte = ({ painel = painelDe(), sites = SITES } = {}) =>
   ponteFalsa({
     sobre: { ok: { url: 'https://sorvanta.app', versao: '0.1.1', catalogo_conferido: '2026-10-29' } },
     paises: { ok: [BRASIL] },
-    painel: { ok: { dados: { pessoas: [ANA, BRUNO], pedidos: PEDIDOS.map((c) => c.p), marcas: MARCAS }, avisos: AVISOS } },
-    sites: { ok: SITES },
+    painel: { ok: painel },
+    sites: { ok: sites },
     carta: { ok: { assunto: 'Pedido de eliminação', corpo: 'Prezados,\n\nPeço a eliminação.\n', idioma: 'pt' } },
     cobranca: { ok: { assunto: 'Cobrança', corpo: 'Prezados,\n\nCobro.\n', idioma: 'pt' } },
     salvar_pedido: { ok: PEDIDOS[0].p },
   });
 
-async function abrir(idioma, tema = 'light') {
-  const aberto = await amb.novaPagina({ idioma, tema, ponte: ponte() });
+// Opens the page in `idioma` and waits for `pronto`: the start screen's steps
+// unless told otherwise.
+async function abrir(idioma, tema = 'light', { respostas = ponte(), pronto = '.stage .passos-ini' } = {}) {
+  const aberto = await amb.novaPagina({ idioma, tema, ponte: respostas });
   await aberto.pagina.locator('.stage .screen').first().waitFor();
-  await aberto.pagina.locator('.stage .passos-ini').waitFor();
+  await aberto.pagina.locator(pronto).waitFor();
   assert.equal(await aberto.pagina.evaluate(() => document.documentElement.lang), idioma);
   return aberto;
 }
@@ -180,6 +201,17 @@ async function abrirEFecharPeloTeclado(pagina, linha, nome) {
   await pagina.keyboard.press('Space');
   await ate(async () => assert.deepEqual(await aberta(linha), ABERTA, `Space opens ${nome}`));
   assert.equal(await linha.evaluate((e) => e === document.activeElement), true, `${nome} keeps the focus`);
+}
+
+// The follow-up action of the opened request, found by what it says in the page's
+// own messages ("ped-cobrar", or "ped-cobrar-ultima" after an earlier follow-up),
+// whatever it looks like.
+function cobrancaOferecida(pagina, idioma) {
+  const frase = frasesDe(idioma);
+  const nomes = [padraoDe(frase, 'ped-cobrar'), padraoDe(frase, 'ped-cobrar-ultima', 'data')];
+  return pagina
+    .locator('.stage li.site.on .site-det')
+    .getByRole('button', { name: new RegExp(nomes.map((r) => r.source).join('|')) });
 }
 
 describe('rows are controls of the keyboard', () => {
@@ -240,8 +272,7 @@ describe('rows are controls of the keyboard', () => {
         const { p, cobranca } = PEDIDOS[i];
         const linha = pagina.locator(linhasDePedido).nth(i);
         await abrirEFecharPeloTeclado(pagina, linha, `request ${p.id}`);
-        const cobrar = pagina.locator('.stage li.site.on .site-det .acoes .btn-primary');
-        assert.equal(await cobrar.count(), cobranca ? 1 : 0, `request ${p.id} ${cobranca ? 'offers' : 'offers no'} follow-up`);
+        assert.equal(await cobrancaOferecida(pagina, idioma).count(), cobranca ? 1 : 0, `request ${p.id} ${cobranca ? 'offers' : 'offers no'} follow-up`);
       }
 
       // The follow-up after an earlier one names its day and opens the dialog by key.
@@ -250,7 +281,7 @@ describe('rows are controls of the keyboard', () => {
       const textoDoBotao = async (i) => {
         await tabAte(pagina, pagina.locator(linhasDePedido).nth(i));
         await pagina.keyboard.press('Enter');
-        const botao = pagina.locator('.stage li.site.on .site-det .acoes .btn-primary');
+        const botao = cobrancaOferecida(pagina, idioma);
         await botao.waitFor();
         return botao;
       };
@@ -425,6 +456,148 @@ describe('the focus ring shows on every control', () => {
       assert.deepEqual(problemas, []);
       assert.deepEqual(falhas, []);
       assert.deepEqual(CLASSES_ESPERADAS.filter((c) => !vistos.has(c)), [], `seen: ${[...vistos].sort().join(' ')}`);
+    });
+  }
+});
+
+// Where the focus landed: on the section's heading, on a list row (named by its
+// title), or elsewhere; and the shadow it shows there.
+const ondeFicou = (pagina) =>
+  pagina.evaluate(() => {
+    const a = document.activeElement;
+    let onde = a ? `${a.tagName.toLowerCase()}.${a.className}` : 'nothing';
+    if (a?.matches('main h1')) onde = 'heading';
+    else if (a?.matches('main li > [role="button"]')) onde = `row ${a.querySelector('.item-t b').textContent}`;
+    return { onde, anel: a ? getComputedStyle(a).boxShadow : '' };
+  });
+
+// Waits until the focus has landed on `onde` and shows the ring there, then checks
+// that the next Tab goes on from that place instead of starting again at the top.
+async function focoEm(pagina, onde, anel = ANEL.light.sombra) {
+  await ate(async () => assert.deepEqual(await ondeFicou(pagina), { onde, anel }));
+  await pagina.evaluate(() => {
+    window.__pousou = document.activeElement;
+  });
+  await pagina.keyboard.press('Tab');
+  const segue = await pagina.evaluate(() => {
+    const a = document.activeElement;
+    const depois = window.__pousou.compareDocumentPosition(a) & Node.DOCUMENT_POSITION_FOLLOWING;
+    return Boolean(depois) && document.querySelector('main').contains(a);
+  });
+  assert.equal(segue, true, `the next Tab after ${onde} goes on inside the section`);
+}
+
+const EMPRESAS = ['c1', 'c2', 'c3'].map((id, i) => pedido(id, { criado: HOJE - 1 - i, enviado: HOJE - 1 - i }));
+const SITES_PENDENTES = [site('alfa', 'Alfa', 'carta'), site('beta', 'Beta', 'formulario'), site('gama', 'Gama', 'carta')];
+
+// With the keyboard alone, each action that removes the focused control leaves the
+// focus on the next row, the previous one when the row was the last, or else on the
+// section's heading; a saved new person's focus goes to the heading of the screen
+// that opens. The language cannot change where it lands, so one left-to-right
+// language and Arabic stand for all.
+describe('the focus never falls off the page', () => {
+  for (const idioma of ['pt-BR', 'ar']) {
+    const frase = frasesDe(idioma);
+
+    test(`${idioma}: a new person saved leaves the focus on the heading of the screen that opens`, async () => {
+      const vazio = painelDe({ pessoas: [], pedidos: [], marcas: [], avisos: [] });
+      const { pagina, problemas } = await abrir(idioma, 'light', { respostas: ponte({ painel: vazio }), pronto: '.stage #nome' });
+      // The first person: the form saves, and the sites of the person's country open.
+      await ate(async () => assert.equal(await pagina.evaluate(() => document.activeElement.id), 'nome'));
+      await pagina.keyboard.type(ANA.nome);
+      await tabAte(pagina, pagina.locator('.stage .acoes .btn-primary'));
+      await responder(pagina, 'salvar_pessoa', { ok: ANA });
+      await responder(pagina, 'painel', { ok: painelDe({ pessoas: [ANA], pedidos: [], marcas: [], avisos: [] }) });
+      await pagina.keyboard.press('Enter');
+      await ate(async () => assert.equal(await secaoAtual(pagina), 1));
+      await ate(async () => assert.deepEqual(await ondeFicou(pagina), { onde: 'heading', anel: ANEL.light.sombra }));
+      await porTema(pagina, 'dark');
+      assert.deepEqual(await ondeFicou(pagina), { onde: 'heading', anel: ANEL.dark.sombra }, 'the ring in the dark theme');
+      await porTema(pagina, 'light');
+      await focoEm(pagina, 'heading');
+
+      // A further person, added on the people screen: that person's form opens.
+      const carla = { ...BRUNO, id: 'c1', nome: 'Carla Dias' };
+      await irPara(pagina, 'pessoas');
+      await tabAte(pagina, pagina.locator('.stage .pessoas-pe').getByRole('button', { name: padraoDe(frase, 'pes-outra') }));
+      await pagina.keyboard.press('Enter');
+      await ate(async () => assert.equal(await pagina.evaluate(() => document.activeElement.id), 'nome'));
+      await pagina.keyboard.type(carla.nome);
+      await tabAte(pagina, pagina.locator('.stage .acoes .btn-primary'));
+      await responder(pagina, 'salvar_pessoa', { ok: carla });
+      await responder(pagina, 'painel', { ok: painelDe({ pessoas: [ANA, carla], pedidos: [], marcas: [], avisos: [] }) });
+      await pagina.keyboard.press('Enter');
+      await ate(async () => assert.equal(await pagina.locator('main h1').textContent(), carla.nome));
+      await focoEm(pagina, 'heading');
+      assert.equal(await secaoAtual(pagina), 4, 'still on the people screen');
+      assert.deepEqual(problemas, []);
+    });
+
+    test(`${idioma}: a deleted request leaves the focus on the next row, the previous one, then the heading`, async () => {
+      const { pagina, problemas } = await abrir(idioma, 'light', {
+        respostas: ponte({ painel: painelDe({ pedidos: EMPRESAS, avisos: [] }) }),
+      });
+      await irPara(pagina, 'pedidos');
+      const linhas = pagina.locator('.stage li.site > [role="button"]');
+      await linhas.nth(EMPRESAS.length - 1).waitFor();
+      const apagar = async (i, restantes) => {
+        await tabAte(pagina, linhas.nth(i));
+        await pagina.keyboard.press('Enter');
+        await tabAte(pagina, pagina.locator('.stage li.site.on .site-det').getByRole('button', { name: padraoDe(frase, 'ped-apagar') }));
+        await responder(pagina, 'painel', { ok: painelDe({ pedidos: restantes, avisos: [] }) });
+        await pagina.keyboard.press('Enter');
+        await ate(async () => assert.equal(await linhas.count(), restantes.length));
+      };
+      const [c1, , c3] = EMPRESAS;
+      await apagar(1, [c1, c3]);
+      await focoEm(pagina, `row ${c3.empresa}`);
+      await apagar(1, [c1]);
+      await focoEm(pagina, `row ${c1.empresa}`);
+      await apagar(0, []);
+      await focoEm(pagina, 'heading');
+      assert.deepEqual(problemas, []);
+    });
+
+    test(`${idioma}: a site marked out of the filter leaves the focus on the next row, the previous one, then the heading`, async () => {
+      const { pagina, problemas } = await abrir(idioma, 'light', {
+        respostas: ponte({ painel: painelDe({ marcas: [] }), sites: SITES_PENDENTES }),
+      });
+      await irPara(pagina, 'sites');
+      const linhas = pagina.locator('.stage li.site > [role="button"]');
+      await linhas.nth(SITES_PENDENTES.length - 1).waitFor();
+      await tabAte(pagina, pagina.locator('.stage .filtros').getByRole('button', { name: padraoDe(frase, 'sites-pendentes') }));
+      await pagina.keyboard.press('Enter');
+      const marcas = [];
+      const semDados = async (i, site) => {
+        await tabAte(pagina, linhas.nth(i));
+        await pagina.keyboard.press('Enter');
+        await tabAte(pagina, pagina.locator('.stage li.site.on .estados').getByRole('button', { name: padraoDe(frase, 'estado-site-nao-encontrado') }));
+        marcas.push({ pessoa: 'a1', site: site.id, estado: 'nao_encontrado', quando: HOJE, pagina: '', nota: '' });
+        await responder(pagina, 'painel', { ok: painelDe({ marcas }) });
+        await pagina.keyboard.press('Space');
+        await ate(async () => assert.equal(await linhas.count(), SITES_PENDENTES.length - marcas.length));
+      };
+      const [alfa, beta, gama] = SITES_PENDENTES;
+      await semDados(1, beta);
+      await focoEm(pagina, `row ${gama.nome}`);
+      await semDados(1, gama);
+      await focoEm(pagina, `row ${alfa.nome}`);
+      await semDados(0, alfa);
+      await focoEm(pagina, 'heading');
+      assert.deepEqual(problemas, []);
+    });
+
+    test(`${idioma}: a step of the start screen leaves the focus on the heading of the screen it opens`, async () => {
+      const { pagina, problemas } = await abrir(idioma);
+      const passo = (n) => pagina.locator('.stage .passos-ini li > [role="button"]').nth(n - 1);
+      for (const [n, secao] of [[1, 1], [2, 1], [3, 2], [4, 3]]) {
+        await irPara(pagina, 'inicio');
+        await tabAte(pagina, passo(n));
+        await pagina.keyboard.press('Enter');
+        await ate(async () => assert.equal(await secaoAtual(pagina), secao, `step ${n}`));
+        await focoEm(pagina, 'heading');
+      }
+      assert.deepEqual(problemas, []);
     });
   }
 });

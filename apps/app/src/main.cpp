@@ -9,7 +9,6 @@
 #include "tarefas.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/idioma/idioma.hpp"
-#include "privacidade/senha/senha.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida INTERFACE;
@@ -54,13 +53,9 @@ int main(int argc, char** argv) {
 
   sorvanta::Despachante no_laco = (*janela)->despachante();
   sorvanta::plataforma::Gerenciador gerenciador = [&estado, no_laco](sorvanta::Chamada chamada) {
-    if (!sorvanta::comando_conhecido(chamada.comando)) {
-      // Whatever the page sent, a password included, leaves no copy behind.
-      privacidade::apagar_segredo(chamada.argumentos);
+    // An unknown name leaves the call here, its argument text already wiped.
+    if (!sorvanta::gerenciador_de_comandos(*estado, no_laco, std::move(chamada)))
       chamada.responder({false, sorvanta::comando_desconhecido(chamada.comando)});
-      return;
-    }
-    sorvanta::gerenciador_de_comandos(*estado, no_laco, std::move(chamada));
   };
 
   sorvanta::TabelaDeRecursos tabela{&privacidade::INTERFACE, sorvanta::plataforma::hashes_dos_scripts_injetados(),

@@ -49,5 +49,9 @@ function(sorvanta_teste nome)
   endif()
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  # Each case is a ctest test of its own; one that skipped its check (GTEST_SKIP)
+  # is reported Skipped, never Passed. A program run as one test instead has to
+  # exit with a SKIP_RETURN_CODE of its own.
+  gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS "${T_LABELS}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

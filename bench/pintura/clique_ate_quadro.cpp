@@ -46,7 +46,11 @@ int main(int argc, char** argv) {
   }
   if (!w) return 1;
   XWindowAttributes a;
-  XGetWindowAttributes(d, w, &a);
+  if (!XGetWindowAttributes(d, w, &a)) {
+    // Gone between the search and now: no size to take pictures of.
+    std::fprintf(stderr, "clique_ate_quadro: the window \"%s\" went away before it could be measured\n", argv[1]);
+    return 1;
+  }
 
   std::string linha;
   while (std::getline(std::cin, linha)) {

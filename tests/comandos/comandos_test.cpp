@@ -140,12 +140,22 @@ class Comandos : public ::testing::Test {
 
 }  // namespace
 
+// An unknown name is left to the caller to refuse, with the responder still there
+// and the argument text, whatever it held, wiped in place.
 TEST_F(Comandos, NomesDesconhecidosNaoRespondem) {
-  for (std::string nome : {"Sobre", "sobre ", "", "conferir-senha", "painelx"}) {
+  const std::string segredo = R"({"senha":"uma senha longa que o nome errado levou"})";
+  for (std::string nome : {"Sobre", "sobre ", "", "conferir-senha", "painelx", "conferir_senha "}) {
     bool respondeu = false;
-    Chamada c{nome, "{}", [&](Resposta) { respondeu = true; }};
+    Chamada c{nome, segredo, [&](Resposta) { respondeu = true; }};
+    const char* buffer = c.argumentos.data();
+    const std::size_t capacidade = c.argumentos.capacity();
     EXPECT_FALSE(sorvanta::gerenciador_de_comandos(*estado_, {}, std::move(c))) << nome;
     EXPECT_FALSE(respondeu);
+    EXPECT_EQ(c.comando, nome);
+    EXPECT_TRUE(c.responder) << nome;
+    EXPECT_TRUE(c.argumentos.empty()) << nome;
+    ASSERT_EQ(c.argumentos.data(), buffer) << "the text kept its buffer, so the wipe reached the bytes";
+    EXPECT_EQ(std::string_view(buffer, capacidade).find_first_not_of('\0'), std::string_view::npos) << nome;
   }
   EXPECT_EQ(sorvanta::comando_desconhecido("Sobre"), R"("Command Sobre not found")");
 }

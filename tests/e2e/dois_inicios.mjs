@@ -21,8 +21,11 @@ async function salvar(p, nome) {
 
 const nomes = (dados) => dados.pessoas.map((x) => x.nome).sort();
 
+// Without a working strace the journey cannot watch what it checks: it is skipped,
+// and the group then reports itself skipped rather than passed.
 function exigirStrace() {
   if (spawnSync("strace", ["-V"]).status !== 0) pular("strace is not installed");
+  if (spawnSync("strace", ["-qq", "-o", "/dev/null", "true"]).status !== 0) pular("strace cannot trace here (no ptrace?)");
 }
 
 // The lines of an strace log, and where in it the folder's lock call and the first

@@ -3,8 +3,8 @@
 //   node executar.mjs --fonte SRC --binario PROGRAM --saida DIR GROUP
 //   node executar.mjs ... --construcao DIR [--cmake -DX=Y ...] senha
 //
-// Exit status: 0 when every journey that ran passed, 1 on a failure, 77 when
-// every journey of the group was skipped.
+// Exit status: 1 on a failure, else 77 when any journey of the group was skipped
+// (ctest then reports the group skipped: not all of it ran), else 0.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -275,5 +275,5 @@ clearTimeout(limite);
 console.log(`\nscreenshots and logs: ${path.join(op.saida)}`);
 for (const r of resultados) console.log(`${r.estado.padEnd(7)} ${r.nome}${r.motivo ? ` (${r.motivo})` : ""}`);
 if (resultados.some((r) => r.estado === "falhou")) process.exit(1);
-if (resultados.every((r) => r.estado === "pulada")) process.exit(77);
+if (resultados.some((r) => r.estado === "pulada")) process.exit(77);
 process.exit(0);

@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 using privacidade::Dados;
 using privacidade::OrigemDosDados;
 
+// The exit status that ctest counts as skipped.
+constexpr int SALTADO = 77;
+
 constexpr const char* INICIO = "sorvanta-queda:inicio";
 constexpr const char* FIM = "sorvanta-queda:fim";
 
@@ -225,5 +228,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   strace_ = argv[2];
-  return RUN_ALL_TESTS();
+  const int codigo = RUN_ALL_TESTS();
+  // One test in ctest's eyes: a sweep that could not run says so rather than passing.
+  const auto& todos = *::testing::UnitTest::GetInstance();
+  if (codigo == 0 && todos.skipped_test_count() > 0) return SALTADO;
+  return codigo;
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -75,20 +76,25 @@ Alvo alvo;
 std::atomic<bool> armado{false};
 std::atomic<std::size_t> achados{0};
 
-bool iguais(const unsigned char* a, const unsigned char* b, std::size_t n) {
+// The search reads blocks and stacks that other threads wrote, and memory left
+// unwritten, on purpose: neither sanitizer is to watch it (watched by
+// ThreadSanitizer, every byte of it would also cost minutes).
+#define SEM_SANITIZADOR gnu::no_sanitize_address, gnu::no_sanitize_thread
+
+[[SEM_SANITIZADOR]] bool iguais(const unsigned char* a, const unsigned char* b, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return false;
   return true;
 }
 
-bool contem(const unsigned char* p, std::size_t tamanho, const unsigned char* agulha, std::size_t n) {
+[[SEM_SANITIZADOR]] bool contem(const unsigned char* p, std::size_t tamanho, const unsigned char* agulha, std::size_t n) {
   if (n == 0 || n > tamanho) return false;
   for (std::size_t i = 0; i + n <= tamanho; ++i)
     if (p[i] == agulha[0] && iguais(p + i, agulha, n)) return true;
   return false;
 }
 
-bool alguma_janela_de_oito(const unsigned char* p, std::size_t tamanho, const unsigned char* texto, std::size_t n) {
+[[SEM_SANITIZADOR]] bool alguma_janela_de_oito(const unsigned char* p, std::size_t tamanho, const unsigned char* texto, std::size_t n) {
   for (std::size_t k = 0; k + 8 <= n; ++k)
     if (contem(p, tamanho, texto + k, 8)) return true;
   return false;
@@ -98,7 +104,7 @@ bool alguma_janela_de_oito(const unsigned char* p, std::size_t tamanho, const un
 // one that holds the password, or one emptied by a move that holds all of it but
 // the first byte. A move leaves too few bytes of a password under 5 bytes to tell
 // them from what any other emptied string left behind.
-bool string_pequena_com_a_senha(const unsigned char* p, std::size_t tamanho, std::size_t o) {
+[[SEM_SANITIZADOR]] bool string_pequena_com_a_senha(const unsigned char* p, std::size_t tamanho, std::size_t o) {
   const std::size_t n = alvo.n;
   if (n == 0 || n > 15 || o + 32 > tamanho) return false;
   std::uintptr_t ponteiro;
@@ -111,7 +117,7 @@ bool string_pequena_com_a_senha(const unsigned char* p, std::size_t tamanho, std
   return n >= 5 && comprimento == 0 && buffer[0] == 0 && iguais(buffer + 1, alvo.senha + 1, n - 1);
 }
 
-[[gnu::no_sanitize_address]] bool tem_copia(const unsigned char* p, std::size_t tamanho, bool buffer_de_string) {
+[[SEM_SANITIZADOR]] bool tem_copia(const unsigned char* p, std::size_t tamanho, bool buffer_de_string) {
   const Alvo& a = alvo;
   if (a.n == 0) return false;
   if (alguma_janela_de_oito(p, tamanho, a.senha, a.n)) return true;
@@ -154,11 +160,14 @@ void liberar(void* p) noexcept {
   if (!p) return;
   auto* c = static_cast<Cabecalho*>(p) - 1;
   {
+    // The search too holds the lock under which the target is written: the pool's
+    // thread lets go of a finished job only after it has answered, so its frees
+    // may still be searched while the test sets up the next password.
     Travado t;
     c->anterior->proximo = c->proximo;
     c->proximo->anterior = c->anterior;
+    if (armado.load() && tem_copia(static_cast<unsigned char*>(p), c->tamanho, true)) achados.fetch_add(1);
   }
-  if (armado.load() && tem_copia(static_cast<unsigned char*>(p), c->tamanho, true)) achados.fetch_add(1);
   std::free(static_cast<unsigned char*>(p) - c->recuo);
 }
 
@@ -176,7 +185,7 @@ std::size_t nos_vivos() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
-[[gnu::noinline, gnu::no_sanitize_address]] std::size_t na_pilha() {
+[[gnu::noinline, SEM_SANITIZADOR]] std::size_t na_pilha() {
   volatile unsigned char area[128 * 1024];
   return tem_copia(const_cast<const unsigned char*>(area), sizeof area, false) ? 1 : 0;
 }
@@ -194,14 +203,18 @@ void* __libc_realloc(void* p, std::size_t n) noexcept;
 // A string's own buffer comes from operator new: a block of C's that starts with a
 // short password and a zero is a small number in some structure of theirs.
 void free(void* p) noexcept {
-  if (p && varredura::armado.load() && varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false))
-    varredura::achados.fetch_add(1);
+  if (p && varredura::armado.load()) {
+    varredura::Travado t;
+    if (varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false)) varredura::achados.fetch_add(1);
+  }
   __libc_free(p);
 }
 
 void* realloc(void* p, std::size_t n) noexcept {
-  if (p && varredura::armado.load() && varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false))
-    varredura::achados.fetch_add(1);
+  if (p && varredura::armado.load()) {
+    varredura::Travado t;
+    if (varredura::tem_copia(static_cast<unsigned char*>(p), malloc_usable_size(p), false)) varredura::achados.fetch_add(1);
+  }
   return __libc_realloc(p, n);
 }
 }
@@ -269,8 +282,10 @@ void anexar(unsigned char* destino, std::size_t& n, std::string_view s) {
 }
 
 // A password of exactly `tamanho` bytes, with the pieces that fit in turn and
-// ASCII letters for the rest, and the argument text the page sends for it.
-void montar(std::size_t tamanho) {
+// ASCII letters for the rest, and the argument text the page sends for it, its
+// string followed by `depois`.
+void montar(std::size_t tamanho, std::string_view depois = "}") {
+  varredura::Travado t;
   alvo.n = alvo.n_escapada = 0;
   for (std::size_t i = 0;; ++i) {
     const Pedaco& p = PEDACOS[i % std::size(PEDACOS)];
@@ -287,7 +302,8 @@ void montar(std::size_t tamanho) {
   anexar(alvo.argumentos, alvo.n_argumentos, R"({"senha":")");
   anexar(alvo.argumentos, alvo.n_argumentos,
          std::string_view(reinterpret_cast<const char*>(alvo.escapada), alvo.n_escapada));
-  anexar(alvo.argumentos, alvo.n_argumentos, "\"}");
+  anexar(alvo.argumentos, alvo.n_argumentos, "\"");
+  anexar(alvo.argumentos, alvo.n_argumentos, depois);
 }
 
 std::string_view senha_atual() { return {reinterpret_cast<const char*>(alvo.senha), alvo.n}; }
@@ -311,6 +327,23 @@ class JanelaDeTeste final : public Janela {
  private:
   Despachante laco_;
 };
+
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's runtime now and then spills the vector registers into frames
+// of its own, and they still hold the last bytes a memcpy moved (the argument
+// text's, say): there the stacks are searched by the other builds only. It looks
+// for races, which do not depend on the password's length: a few lengths around
+// the small-string limit, and the search stays fast.
+constexpr bool PILHAS = false;
+constexpr std::size_t TAMANHOS[] = {1, 5, 8, 15, 16, 17, 40};
+#else
+constexpr bool PILHAS = true;
+constexpr auto TAMANHOS = [] {
+  std::array<std::size_t, 40> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = i + 1;
+  return t;
+}();
+#endif
 
 // The GLib buffer that the bridge copies the argument text out of.
 char texto_da_ponte[varredura::MAXIMO];
@@ -369,8 +402,10 @@ class SemCopias : public ::testing::Test {
     }
     varredura::armado = false;
     n += varredura::achados.load();
-    n += na_pilha_do_pool.load();
-    n += varredura::na_pilha();
+    if (PILHAS) {
+      n += na_pilha_do_pool.load();
+      n += varredura::na_pilha();
+    }
     n += varredura::nos_vivos();
     return n;
   }
@@ -429,8 +464,11 @@ TEST_F(SemCopias, AVarreduraAchaCopiasDeixadas) {
     varredura::achados = 0;
     varredura::armado = true;
     c.deixar();
+    // The very next call: unoptimised, even an atomic's store is a call of its own,
+    // whose frame would land on what `deixar` left and overwrite it first.
+    const std::size_t na_pilha = varredura::na_pilha();
     varredura::armado = false;
-    EXPECT_GT(varredura::achados.load() + varredura::na_pilha(), 0u) << c.nome;
+    EXPECT_GT(varredura::achados.load() + na_pilha, 0u) << c.nome;
   }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -489,7 +527,7 @@ TEST_F(SemCopias, NenhumaCopiaDaSenhaDe1A40Bytes) {
       {"sem gerenciador", Rota::sem_gerenciador, &no_servidor, &pool, "\"Command conferir_senha not found\""},
   };
   for (const auto& c : casos) {
-    for (std::size_t tamanho = 1; tamanho <= 40; ++tamanho) {
+    for (std::size_t tamanho : TAMANHOS) {
       montar(tamanho);
       std::string resposta;
       EXPECT_EQ(copias_de_uma_chamada(c.rota, *c.verificar, *c.pool, &resposta), 0u)
@@ -519,9 +557,7 @@ TEST_F(SemCopias, RecusaDepoisDeLerASenha) {
   };
   for (const auto& c : casos) {
     for (std::size_t tamanho : {1u, 8u, 15u, 16u, 25u, 40u}) {
-      montar(tamanho);
-      alvo.n_argumentos -= 1;  // the closing brace
-      anexar(alvo.argumentos, alvo.n_argumentos, c.depois);
+      montar(tamanho, c.depois);
       std::string resposta;
       EXPECT_EQ(copias_de_uma_chamada(Rota::conferir, nunca, pool, &resposta), 0u) << c.nome << ", " << tamanho;
       EXPECT_EQ(resposta.rfind(c.resposta, 0), 0u) << c.nome << ": " << resposta;

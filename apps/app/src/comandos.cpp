@@ -464,8 +464,6 @@ std::string utf8_com_substituicao(std::string_view s) {
   return r;
 }
 
-bool comando_conhecido(std::string_view nome) { return achar(nome) != nullptr; }
-
 std::string comando_desconhecido(std::string_view nome) {
   return json::texto_em_json(std::string("Command ").append(nome).append(" not found"));
 }
@@ -477,34 +475,39 @@ bool endereco_permitido(std::string_view url) {
   return privacidade::endereco_de_site(url) || privacidade::endereco_de_autoridade(url);
 }
 
-bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada) {
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada&& chamada) {
   return gerenciador_de_comandos(estado, no_laco, std::move(chamada), [](Chamada c, Despachante laco) {
     conferir_senha(std::move(c), std::move(laco));
   });
 }
 
-bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada,
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada&& chamada,
                              const ConferenciaDeSenha& conferir) {
   const Entrada* entrada = achar(chamada.comando);
-  if (!entrada) return false;
+  if (!entrada) {
+    privacidade::apagar_segredo(chamada.argumentos);
+    return false;
+  }
+  // Past this point the call is this handler's: what the caller keeps is emptied.
+  Chamada propria = std::move(chamada);
   if (!entrada->corpo) {
-    conferir(std::move(chamada), no_laco);
+    conferir(std::move(propria), no_laco);
     return true;
   }
   Resposta resposta;
   try {
-    auto objeto = objeto_de_argumentos(chamada.comando, chamada.argumentos);
+    auto objeto = objeto_de_argumentos(propria.comando, propria.argumentos);
     if (!objeto) {
       resposta = texto_de_erro(objeto.erro());
     } else {
-      Argumentos args(chamada.comando, objeto.valor());
-      resposta = entrada->corpo(estado, args, chamada);
+      Argumentos args(propria.comando, objeto.valor());
+      resposta = entrada->corpo(estado, args, propria);
     }
   } catch (const std::exception& e) {
     // The lock, if it was held, is poisoned by now; the page still gets its answer.
-    resposta = texto_de_erro(std::string("command ") + chamada.comando + " failed: " + e.what());
+    resposta = texto_de_erro(std::string("command ") + propria.comando + " failed: " + e.what());
   }
-  chamada.responder(std::move(resposta));
+  propria.responder(std::move(resposta));
   return true;
 }
 

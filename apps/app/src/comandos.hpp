@@ -9,22 +9,21 @@
 
 namespace sorvanta {
 
-// The one entry point of the page's nineteen commands. Replies exactly once through
-// the call's responder: before returning for every command but conferir_senha,
-// which is handed to a blocking task that replies later on the event loop
-// (`no_laco`). Returns false, without replying, for a name that is none of the
-// nineteen; the caller then rejects the call with `comando_desconhecido`.
-bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada);
+// The one entry point of the page's nineteen commands. Takes the call over and
+// replies exactly once through its responder: before returning for every command
+// but conferir_senha, which is handed to a blocking task that replies later on the
+// event loop (`no_laco`). For a name that is none of the nineteen it wipes the
+// argument text (whatever the page sent, a password included, leaves no copy),
+// leaves the call otherwise to the caller without replying, and returns false; the
+// caller then rejects it with `comando_desconhecido`.
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada&& chamada);
 
 // Takes over a conferir_senha call and answers it later through the despachante.
 using ConferenciaDeSenha = std::function<void(Chamada, Despachante)>;
 
 // The same handler with the password check of the caller's choosing.
-bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada chamada,
+bool gerenciador_de_comandos(Estado& estado, const Despachante& no_laco, Chamada&& chamada,
                              const ConferenciaDeSenha& conferir);
-
-// Whether the name is one of the nineteen commands (exact, case-sensitive).
-bool comando_conhecido(std::string_view nome);
 
 // The text with every ill-formed UTF-8 sequence replaced by U+FFFD, as paths are
 // shown to the page.

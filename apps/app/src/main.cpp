@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "comandos.hpp"
 #include "contexto.hpp"
@@ -9,7 +11,6 @@
 #include "tarefas.hpp"
 #include "privacidade/base/embutido.hpp"
 #include "privacidade/idioma/idioma.hpp"
-#include "privacidade/senha/senha.hpp"
 
 namespace privacidade {
 extern const TabelaEmbutida INTERFACE;
@@ -33,14 +34,22 @@ int main(int argc, char** argv) {
   // The data folder is this process's before anything reads it: a second program
   // that read the data first would later save over whatever the first one saved
   // meanwhile. The lock is held until main returns.
-  auto trava = sorvanta::sistema::travar_pasta_de_dados(sorvanta::sistema::pasta_de_configuracao());
-  if (!trava) {
-    if (!trava.erro().ocupada) {
-      std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", trava.erro().mensagem.c_str());
+  const auto pasta = sorvanta::sistema::pasta_de_configuracao();
+  auto trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
+  // The program that holds the folder is asked to bring its window forward. One
+  // that is quitting does not answer: the lock is tried again for a moment, and
+  // once that program has gone this start goes on as the only one.
+  for (int vez = 1; !trava && trava.erro().ocupada; ++vez) {
+    if (sorvanta::plataforma::trazer_janela_aberta(opcoes)) return 0;
+    if (vez == 10) {
+      std::fprintf(stderr, "o Sorvanta já está aberto\n");
       return 1;
     }
-    if (sorvanta::plataforma::trazer_janela_aberta(opcoes)) return 0;
-    std::fprintf(stderr, "o Sorvanta já está aberto\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
+  }
+  if (!trava) {
+    std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", trava.erro().mensagem.c_str());
     return 1;
   }
   if (!trava->exclusiva())
@@ -63,13 +72,9 @@ int main(int argc, char** argv) {
 
   sorvanta::Despachante no_laco = (*janela)->despachante();
   sorvanta::plataforma::Gerenciador gerenciador = [&estado, no_laco](sorvanta::Chamada chamada) {
-    if (!sorvanta::comando_conhecido(chamada.comando)) {
-      // Whatever the page sent, a password included, leaves no copy behind.
-      privacidade::apagar_segredo(chamada.argumentos);
+    // An unknown name leaves the call here, its argument text already wiped.
+    if (!sorvanta::gerenciador_de_comandos(*estado, no_laco, std::move(chamada)))
       chamada.responder({false, sorvanta::comando_desconhecido(chamada.comando)});
-      return;
-    }
-    sorvanta::gerenciador_de_comandos(*estado, no_laco, std::move(chamada));
   };
 
   sorvanta::TabelaDeRecursos tabela{&privacidade::INTERFACE, sorvanta::plataforma::hashes_dos_scripts_injetados(),

@@ -31,11 +31,10 @@ struct Segredo {
 };
 
 // Reads `senha` out of the argument text into `destino`; the plain rejection text
-// when it cannot.
+// when it cannot. The reader decodes straight into `destino`, one character at a
+// time: its frames never hold the password, so there is no stack to wipe after it.
 std::optional<std::string> ler_senha(const std::string& argumentos, std::string& destino) {
   auto lido = ler_texto_secreto(COMANDO, argumentos, CHAVE, destino);
-  // The reader's frames held pieces of the password as it went.
-  privacidade::apagar_pilha();
   if (!lido) return std::move(lido).erro();
   return std::nullopt;
 }

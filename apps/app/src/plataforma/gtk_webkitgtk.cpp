@@ -636,24 +636,39 @@ privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(Op
 // A launcher never owns the application's name, not even for a moment: a program
 // that is starting up and registers meanwhile must not find this one in its place
 // and hand its own start over to it.
+namespace {
+
+// Where GApplication puts the application `id` on the bus: "/" and the id, its dots
+// made slashes and its hyphens underscores.
+std::string caminho_do_aplicativo(std::string_view id) {
+  std::string caminho = "/";
+  for (char c : id) caminho.push_back(c == '.' ? '/' : c == '-' ? '_' : c);
+  return caminho;
+}
+
+}  // namespace
+
 bool trazer_janela_aberta(const OpcoesDaJanela& opcoes) {
   if (opcoes.automacao) return false;  // a program under automation is never on the bus
   Ref<GDBusConnection> bus = sessao_dbus();
   if (!bus) return false;
   const char* id = privacidade::configuracao::ID_APLICATIVO;
-  GVariant* dono = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                               "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", id),
-                                               G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-  gboolean tem_dono = FALSE;
-  if (dono) {
-    g_variant_get(dono, "(b)", &tem_dono);
-    g_variant_unref(dono);
-  }
-  if (!tem_dono) return false;
-  Ref<GtkApplication> app(gtk_application_new(id, G_APPLICATION_IS_LAUNCHER));
-  if (!g_application_register(G_APPLICATION(app.get()), nullptr, nullptr)) return false;
-  g_application_activate(G_APPLICATION(app.get()));
-  return g_dbus_connection_flush_sync(bus.get(), nullptr, nullptr);
+  // Asked and answered in one call: a program that quits meanwhile, or was never
+  // there, gives an error instead of a reply, and the caller knows nothing came up.
+  // The startup token goes along, so the desktop lets the window take the focus.
+  GVariantBuilder plataforma;
+  g_variant_builder_init(&plataforma, G_VARIANT_TYPE_VARDICT);
+  if (const char* s = g_getenv("DESKTOP_STARTUP_ID"); s && *s)
+    g_variant_builder_add(&plataforma, "{sv}", "desktop-startup-id", g_variant_new_string(s));
+  if (const char* s = g_getenv("XDG_ACTIVATION_TOKEN"); s && *s)
+    g_variant_builder_add(&plataforma, "{sv}", "activation-token", g_variant_new_string(s));
+  const std::string caminho = caminho_do_aplicativo(id);
+  GVariant* r = g_dbus_connection_call_sync(bus.get(), id, caminho.c_str(), "org.freedesktop.Application", "Activate",
+                                            g_variant_new("(a{sv})", &plataforma), nullptr,
+                                            G_DBUS_CALL_FLAGS_NO_AUTO_START, 25000, nullptr, nullptr);
+  if (!r) return false;
+  g_variant_unref(r);
+  return true;
 }
 
 std::optional<ImagemRgba> carregar_icone_da_janela() {

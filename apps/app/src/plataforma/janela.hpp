@@ -111,9 +111,10 @@ struct OpcoesDaJanela {
 };
 
 // Another program holds the data folder: asks the application's open window, over
-// the session bus, to come to the front. False when there is no bus, under
-// automation, or when no program of ours is on the bus (one under automation, or
-// one still starting), so nothing was asked.
+// the session bus, to come to the front. True only when that program answered.
+// False when there is no bus, under automation, when no program of ours is on the
+// bus (one under automation, one still starting, one that has quit) or when it
+// quit before answering.
 bool trazer_janela_aberta(const OpcoesDaJanela& opcoes);
 
 // The GTK 3 + WebKitGTK window. Refuses when the display cannot be opened.

@@ -298,12 +298,6 @@ void apagar_segredo(std::string& segredo) {
   segredo.clear();
 }
 
-[[gnu::noinline]] void apagar_pilha() {
-  // Deeper than the frames of the JSON reader that a password passes through.
-  unsigned char area[16 * 1024];
-  OPENSSL_cleanse(area, sizeof area);
-}
-
 std::string tomar_segredo(char* origem, std::size_t tamanho) {
   std::string copia;
   copia.reserve(std::max(tamanho, std::string().capacity() + 1));

@@ -86,10 +86,6 @@ class ApagarAoSair {
   std::string& segredo_;
 };
 
-// Overwrites the stack below the caller, where the functions it has called kept
-// their locals: after reading a secret through them, none of it stays there.
-void apagar_pilha();
-
 // Copies `tamanho` bytes that may hold a secret out of a buffer someone else frees,
 // then wipes that buffer. The copy lives on the heap however short it is, so every
 // later move hands this one buffer over instead of leaving bytes behind in the

@@ -283,8 +283,8 @@ void anexar(unsigned char* destino, std::size_t& n, std::string_view s) {
 
 // A password of exactly `tamanho` bytes, with the pieces that fit in turn and
 // ASCII letters for the rest, and the argument text the page sends for it, its
-// string followed by `depois`.
-void montar(std::size_t tamanho, std::string_view depois = "}") {
+// string between `antes` and `depois`.
+void montar(std::size_t tamanho, std::string_view depois = "}", std::string_view antes = R"({"senha":)") {
   varredura::Travado t;
   alvo.n = alvo.n_escapada = 0;
   for (std::size_t i = 0;; ++i) {
@@ -299,7 +299,8 @@ void montar(std::size_t tamanho, std::string_view depois = "}") {
     anexar(alvo.escapada, alvo.n_escapada, letra);
   }
   alvo.n_argumentos = 0;
-  anexar(alvo.argumentos, alvo.n_argumentos, R"({"senha":")");
+  anexar(alvo.argumentos, alvo.n_argumentos, antes);
+  anexar(alvo.argumentos, alvo.n_argumentos, "\"");
   anexar(alvo.argumentos, alvo.n_argumentos,
          std::string_view(reinterpret_cast<const char*>(alvo.escapada), alvo.n_escapada));
   anexar(alvo.argumentos, alvo.n_argumentos, "\"");
@@ -548,16 +549,26 @@ TEST_F(SemCopias, RecusaDepoisDeLerASenha) {
     const char* nome;
     std::string_view depois;  // what follows the password's string in the text
     std::string_view resposta;
+    std::string_view antes = R"({"senha":)";  // what precedes it
   };
   const Caso casos[] = {
       {"repetida com outro tipo", R"(,"senha":5})",
        "\"invalid args `senha` for command `conferir_senha`: invalid type: integer `5`, expected a string\""},
       {"virgula no fim", ",}", "\"invalid args for command `conferir_senha`: trailing comma at line 1 column "},
       {"texto a mais", "} x", "\"invalid args for command `conferir_senha`: trailing characters at line 1 column "},
+      // Sent as anything but a string, the password is still the page's secret.
+      {"numa lista", "]}",
+       "\"invalid args `senha` for command `conferir_senha`: invalid type: sequence, expected a string\"", R"({"senha":[)"},
+      {"num objeto", "}}", "\"invalid args `senha` for command `conferir_senha`: invalid type: map, expected a string\"",
+       R"({"senha":{"a":)"},
+      {"como chave", R"(:1}})", "\"invalid args `senha` for command `conferir_senha`: invalid type: map, expected a string\"",
+       R"({"senha":{)"},
+      {"numa lista estragada", "]", "\"invalid args for command `conferir_senha`: EOF while parsing an object at line 1 column ",
+       R"({"senha":[)"},
   };
   for (const auto& c : casos) {
     for (std::size_t tamanho : {1u, 8u, 15u, 16u, 25u, 40u}) {
-      montar(tamanho, c.depois);
+      montar(tamanho, c.depois, c.antes);
       std::string resposta;
       EXPECT_EQ(copias_de_uma_chamada(Rota::conferir, nunca, pool, &resposta), 0u) << c.nome << ", " << tamanho;
       EXPECT_EQ(resposta.rfind(c.resposta, 0), 0u) << c.nome << ": " << resposta;

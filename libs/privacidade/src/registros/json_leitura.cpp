@@ -493,6 +493,11 @@ bool LeitorDeTexto::ler_valor_em(Valor& destino) {
       return true;
     case '"': {
       ++p_;
+      if (descartar_textos_) {
+        if (!ler_texto_cru(rascunho_)) return false;
+        destino = Valor::texto({});
+        return true;
+      }
       std::string s;
       if (!ler_texto_cru(s)) return false;
       destino = Valor::texto(std::move(s));
@@ -533,7 +538,7 @@ bool LeitorDeTexto::ler_valor_em(Valor& destino) {
           break;
         }
         if (fim) break;
-        membros.emplace_back(rascunho_, Valor());
+        membros.emplace_back(descartar_textos_ ? std::string() : rascunho_, Valor());
         if (!dois_pontos() || !ler_valor_em(membros.back().second)) {
           ok = false;
           break;
@@ -561,6 +566,20 @@ bool LeitorDeTexto::ler_valor_em(Valor& destino) {
 }
 
 bool LeitorDeTexto::ler_membro_texto(std::string_view chave, std::string& destino, MembroDeTexto& achado) {
+  // The member may hold a secret as anything but a string (a list of it, an object
+  // around it): such texts are read into the scratch text alone, sized for the
+  // whole document so that no growing leaves a partial copy behind, and wiped
+  // before this returns, read or refused.
+  rascunho_.reserve(static_cast<std::size_t>(fim_ - p_));
+  const bool lido = ler_membro_texto_em(chave, destino, achado);
+  descartar_textos_ = false;
+  rascunho_.resize(rascunho_.capacity());
+  ::explicit_bzero(rascunho_.data(), rascunho_.size());
+  rascunho_.clear();
+  return lido;
+}
+
+bool LeitorDeTexto::ler_membro_texto_em(std::string_view chave, std::string& destino, MembroDeTexto& achado) {
   achado = {};
   if (espacos() != '{') {
     Valor outro;
@@ -586,7 +605,9 @@ bool LeitorDeTexto::ler_membro_texto(std::string_view chave, std::string& destin
       continue;
     }
     Valor outro;
+    descartar_textos_ = procurado;
     if (!ler_valor_em(outro)) return false;
+    descartar_textos_ = false;
     if (procurado) achado = {MembroDeTexto::Achado::outro, descrever(outro)};
   }
   ++profundidade_restante_;

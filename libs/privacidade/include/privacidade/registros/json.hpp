@@ -339,6 +339,7 @@ class LeitorDeTexto {
   bool ignorar_numero();
   bool tipo_invalido(std::string_view esperado);
   bool ler_valor_em(Valor& destino);
+  bool ler_membro_texto_em(std::string_view chave, std::string& destino, MembroDeTexto& achado);
   bool fim_da_lista();
   bool fim_do_objeto();
 
@@ -349,6 +350,9 @@ class LeitorDeTexto {
   bool erro_pendente_ = false;  // message set, position not yet
   int profundidade_restante_ = 128;
   std::string rascunho_;
+  // While the member that ler_membro_texto looks for is read as anything but a
+  // string: its texts are read into rascunho_ and kept nowhere else.
+  bool descartar_textos_ = false;
 };
 
 // Reads from a value tree (command arguments). Messages carry no position; object

@@ -40,9 +40,15 @@ endfunction()
 # ThreadSanitizer build builds and runs only these.
 add_custom_target(testes_threads)
 
-# sorvanta_teste(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>])
+# sorvanta_teste(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [FILTRO <gtest filter>])
+# FILTRO leaves out of the discovered tests the cases that only a run of their own
+# can check (under fault injection, say).
 function(sorvanta_teste nome)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "FILTRO" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(filtro "")
+  if(T_FILTRO)
+    set(filtro TEST_FILTER "${T_FILTRO}")
+  endif()
   add_executable(${nome} ${T_SOURCES})
   if("threads" IN_LIST T_LABELS)
     add_dependencies(testes_threads ${nome})
@@ -52,6 +58,10 @@ function(sorvanta_teste nome)
   # Each case is a ctest test of its own; one that skipped its check (GTEST_SKIP)
   # is reported Skipped, never Passed. A program run as one test instead has to
   # exit with a SKIP_RETURN_CODE of its own.
-  gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${T_LABELS}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # An empty LABELS would take the next property's name for its value.
+  set(propriedades SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  if(T_LABELS)
+    list(APPEND propriedades LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${nome} DISCOVERY_TIMEOUT 60 ${filtro} PROPERTIES ${propriedades})
 endfunction()

@@ -63,11 +63,20 @@ class Clique {
   constructor() {
     this.processo = spawn(op.clique, ["Sorvanta"], { stdio: ["pipe", "pipe", "inherit"] });
     this.esperando = [];
-    readline.createInterface({ input: this.processo.stdout }).on("line", (l) => this.esperando.shift()?.(l));
+    readline.createInterface({ input: this.processo.stdout }).on("line", (l) => this.esperando.shift()?.ok(l));
+    // A tool that stopped (its window gone, say) answers nothing more: every request
+    // still waiting fails, and so does every later one.
+    this.fim = null;
+    this.processo.stdin.on("error", () => {}); // a write to a tool just gone: its exit says so
+    this.processo.on("exit", (codigo, sinal) => {
+      this.fim = new Error(`the clicking tool ended (${sinal ?? codigo})`);
+      for (const p of this.esperando.splice(0)) p.falha(this.fim);
+    });
   }
   pedir(linha) {
-    return new Promise((ok) => {
-      this.esperando.push(ok);
+    return new Promise((ok, falha) => {
+      if (this.fim) return falha(this.fim);
+      this.esperando.push({ ok, falha });
       this.processo.stdin.write(linha + "\n");
     });
   }

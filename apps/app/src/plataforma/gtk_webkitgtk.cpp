@@ -633,9 +633,6 @@ privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(Op
   return std::unique_ptr<Janela>(new JanelaGtk(opcoes));
 }
 
-// A launcher never owns the application's name, not even for a moment: a program
-// that is starting up and registers meanwhile must not find this one in its place
-// and hand its own start over to it.
 namespace {
 
 // Where GApplication puts the application `id` on the bus: "/" and the id, its dots
@@ -648,6 +645,9 @@ std::string caminho_do_aplicativo(std::string_view id) {
 
 }  // namespace
 
+// This start never owns the application's name, not even for a moment: a program
+// that is starting up and registers meanwhile must not find this one in its place
+// and hand its own start over to it.
 bool trazer_janela_aberta(const OpcoesDaJanela& opcoes) {
   if (opcoes.automacao) return false;  // a program under automation is never on the bus
   Ref<GDBusConnection> bus = sessao_dbus();

@@ -130,10 +130,6 @@ fs::path pasta_de(const fs::path& arquivo) {
   return pasta.empty() ? fs::path(".") : pasta;
 }
 
-bool comeca_com(std::string_view texto, std::string_view inicio) {
-  return texto.size() >= inicio.size() && texto.compare(0, inicio.size(), inicio) == 0;
-}
-
 // Creates `nome` in `pasta`, which must not exist yet (EEXIST when it does, also as
 // a link), owner-only; `ajustar` may change the open file before anything is
 // written to it. Then writes `bytes` and flushes them to disk; `escrito` receives
@@ -391,8 +387,8 @@ bool PastaDeDados::guarda(const fs::path& destino) const {
     struct stat st{};
     if (::fstat(pasta, &st) != 0 || st.st_dev != onde.st_dev || st.st_ino != onde.st_ino) return false;
     const std::string copia = nome_da_copia(arquivo);
-    return nome == arquivo || nome == nome_temporario(arquivo) || nome == copia || comeca_com(nome, arquivo + ".") ||
-           comeca_com(nome, copia + ".");
+    return nome == arquivo || nome == nome_temporario(arquivo) || nome == copia || nome.starts_with(arquivo + ".") ||
+           nome.starts_with(copia + ".");
   };
   if (dos_dados(descritor_, NOME_DOS_DADOS)) return true;
   auto local = localizar(descritor_);

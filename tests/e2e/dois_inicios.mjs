@@ -143,8 +143,10 @@ export async function segundoInicioTrazAJanela({ casa, bus }) {
       })
         .stdout.split("\n")
         .filter(Boolean);
-    const [janela] = procurar("--sync", "--onlyvisible");
-    assert.ok(janela, "the first program's window");
+    // Searched again and again rather than with --sync: xdotool's search ends with an
+    // X error when a window it looks at goes away meanwhile, as GTK's short-lived
+    // windows do while it starts.
+    const janela = await esperar(() => procurar("--onlyvisible")[0], { tempo: 60000, o_que: "the first program's window" });
     execFileSync("xdotool", ["windowunmap", "--sync", janela]);
     assert.deepEqual(procurar("--onlyvisible"), [], "the window is off the screen");
 

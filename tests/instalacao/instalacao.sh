@@ -100,7 +100,14 @@ else
   export XDG_DATA_DIRS="$prefixo/share:/usr/share"
   mkdir -p "$HOME"
   gio launch "$entrada" 2>"$trabalho/programa.err"
-  janela=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sorvanta$' | head -n 1) || true
+  # xdotool's search ends with an X error (BadWindow) when a window it looks at goes
+  # away meanwhile, as GTK's short-lived windows do while it starts: ask again.
+  janela=""
+  for _ in $(seq 300); do
+    janela=$(xdotool search --onlyvisible --name '^Sorvanta$' 2>/dev/null | head -n 1) || true
+    [ -n "$janela" ] && break
+    sleep 0.2
+  done
   [ -n "$janela" ] || { echo "FAIL: no window"; cat "$trabalho/programa.err"; exit 1; }
   pid=$(xprop -id "$janela" _NET_WM_PID | awk '{print $3}')
   trap 'kill "$pid" 2>/dev/null || true' EXIT

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,20 @@ namespace fs = std::filesystem;
 using sorvanta::Chamada;
 using sorvanta::Estado;
 using sorvanta::Resposta;
+
+namespace {
+// The errno of every fchmod while set: a mount that keeps no modes (a FUSE vfat
+// mount answers ENOSYS, the kernel's vfat EPERM).
+int modos_recusados = 0;
+}  // namespace
+
+extern "C" int fchmod(int fd, mode_t modo) noexcept {
+  if (modos_recusados) {
+    errno = modos_recusados;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fchmod, fd, modo));
+}
 
 namespace {
 
@@ -62,7 +77,7 @@ class Exportar : public ::testing::Test {
   // Nothing but the copies themselves in the folders the export wrote in.
   void sem_sobras() {
     for (const auto& e : fs::recursive_directory_iterator(raiz_))
-      EXPECT_EQ(e.path().filename().string().find("sorvanta-tmp"), std::string::npos) << e.path();
+      EXPECT_FALSE(e.path().filename().string().starts_with(".sorvanta-")) << e.path();
   }
   static unsigned modo(const fs::path& p) {
     struct stat st{};
@@ -244,6 +259,17 @@ TEST_F(Exportar, DestinosQueNaoRecebemCopias) {
       {dados / "dados.json.ilegivel-20261201T000000Z", DOS_DADOS},
       {dados / "dados.json.guardado-20261201T000000Z", DOS_DADOS},
       {copias / "atalho-para-a-copia.json", DOS_DADOS},
+      // A case-blind folder (vfat, exFAT, a synced folder) takes these for the data
+      // file, its backup copy and its temporary file.
+      {dados / "DADOS.JSON.BAK", DOS_DADOS},
+      {dados / "Dados.Json", DOS_DADOS},
+      {dados / "dados.JSON.tmp", DOS_DADOS},
+      // Another spelling that reaches the backup copy itself, as exFAT folds "ſ" to "s".
+      {dados / "dadoſ.json.bak", DOS_DADOS,
+       [&] { fs::create_hard_link(dados / "dados.json.bak", dados / "dadoſ.json.bak"); }},
+      // The lock file: a second program would lock the new file while this one runs.
+      {dados / "instancia.lock", DOS_DADOS, [&] { gravar(dados / "instancia.lock", ""); }},
+      {dados / "INSTANCIA.LOCK", DOS_DADOS},
       // The data file a link to the user's own file: the files beside that file.
       {raiz_ / "sincronizada" / "meus.json.bak", DOS_DADOS,
        [&] {
@@ -269,4 +295,42 @@ TEST_F(Exportar, DestinosQueNaoRecebemCopias) {
   // Any other name in the data folder takes a copy.
   EXPECT_EQ(exportar(dados / "copia.json").json, "null");
   EXPECT_EQ(ler(dados / "copia.json"), esperado_);
+}
+
+// A name the file system takes is taken, up to its 255 bytes (85 Japanese
+// characters), and a mount that keeps no modes takes a copy over an earlier one,
+// which is then owner-only.
+TEST_F(Exportar, NomesLongosEMontagensSemModos) {
+  std::string longo;
+  for (int i = 0; i < 85; ++i) longo += "写";
+  ASSERT_EQ(longo.size(), 255u);
+  struct Caso {
+    const char* nome;
+    fs::path destino;
+    bool existe;
+    int modos;           // the errno of fchmod, or 0
+    unsigned modo_final;
+  };
+  const fs::path c = raiz_ / "copias";
+  const Caso casos[] = {
+      {"nome de 255 bytes, novo", c / longo, false, 0, 0600},
+      {"nome de 255 bytes, existente", c / longo, true, 0, 0644},
+      {"sem modos, FUSE", c / "copia.json", true, ENOSYS, 0600},
+      {"sem modos, vfat", c / "copia.json", true, EPERM, 0600},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    fs::remove(k.destino);
+    if (k.existe) {
+      gravar(k.destino, "copia antiga");
+      ::chmod(k.destino.c_str(), 0644);
+    }
+    modos_recusados = k.modos;
+    const std::string resposta = exportar(k.destino).json;
+    modos_recusados = 0;
+    EXPECT_EQ(resposta, "null");
+    EXPECT_EQ(ler(k.destino), esperado_);
+    EXPECT_EQ(modo(k.destino), k.modo_final);
+  }
+  sem_sobras();
 }

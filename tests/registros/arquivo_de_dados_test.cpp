@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "privacidade/registros/arquivo_de_dados.hpp"
 #include "privacidade/registros/json.hpp"
@@ -24,13 +25,36 @@ namespace fs = std::filesystem;
 namespace {
 
 // Faults the file system gives on demand during a save: an examination of the data
-// file that fails (a failing disk), and modes that cannot be changed (vfat, exFAT,
-// many FUSE mounts refuse chmod).
+// file that fails (a failing disk), modes that cannot be changed (vfat, exFAT, many
+// FUSE mounts refuse chmod), a rename onto the data file that fails or that the
+// file system does not know the flags of (NFS, many FUSE mounts), and a file put at
+// the data file's name the moment before the save puts its own there (a sync client
+// renaming another device's version over it).
 struct Falhas {
   int exame_dos_dados = 0;  // the errno of fstatat on "dados.json"
   int modos = 0;            // the errno of fchmod
+  int por_no_lugar = 0;     // the errno of a rename onto `nome`
+  bool sem_troca = false;   // renameat2 refuses its flags with EINVAL
+  std::function<void()> antes_de_por_no_lugar = {};  // run once, before the first rename onto `nome`
+  const char* nome = "dados.json";  // the data file's name in its folder
 };
 Falhas falhas;
+
+// A call onto the data file's name: the armed faults, then the system call.
+long sobre_os_dados(const char* novo, unsigned flags, const std::function<long()>& chamada) {
+  if (std::string_view(novo) == falhas.nome) {
+    if (auto antes = std::exchange(falhas.antes_de_por_no_lugar, nullptr)) antes();
+    if (falhas.por_no_lugar) {
+      errno = falhas.por_no_lugar;
+      return -1;
+    }
+  }
+  if (falhas.sem_troca && flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return chamada();
+}
 
 }  // namespace
 
@@ -50,6 +74,15 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
     return -1;
   }
   return static_cast<int>(::syscall(SYS_fchmod, fd, modo));
+}
+
+extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
+  return static_cast<int>(
+      sobre_os_dados(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
+}
+
+extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {
+  return static_cast<int>(sobre_os_dados(novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
 }
 
 namespace {
@@ -449,6 +482,60 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        },
        com("Velho"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }},
+      // A sync client renames another device's version over the data file while the
+      // save is under way, after the save has looked at the name: kept all the same,
+      // also where the file system knows no exchange and the save looks again.
+      {"posto no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
+       {.antes_de_por_no_lugar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
+      {"posto no lugar durante o salvamento, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
+       boa, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
+       {.sem_troca = true,
+        .antes_de_por_no_lugar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
+      {"posto no nome vazio durante o salvamento", [] {}, [] {}, com("Copia"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
+       {.antes_de_por_no_lugar = [&] { gravar(arquivo(), outro); }}},
+      {"posto no lugar do alvo da ligacao durante o salvamento",
+       [&] {
+         gravar(sincronizada / "meus.json", velho);
+         fs::create_symlink(sincronizada / "meus.json", arquivo());
+       },
+       [] {}, com("Velho"), "", boa,
+       [&] {
+         EXPECT_EQ(ler(sincronizada / "meus.json"), dados_para_json_indentado(com("Novo")));
+         EXPECT_EQ(guardados_em(sincronizada, "meus.json.guardado-"), std::vector<std::string>{outro});
+         EXPECT_FALSE(fs::exists(sincronizada / "meus.json.bak"));
+       },
+       true,
+       {.antes_de_por_no_lugar =
+            [&] {
+              gravar(sincronizada / "sinc", outro);
+              fs::rename(sincronizada / "sinc", sincronizada / "meus.json");
+            },
+        .nome = "meus.json"}},
+      // The last step fails: the data file and its backup copy stay as they were, two
+      // files, and the next save leaves nothing beside them.
+      {"ultimo passo falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", velho,
+       [&] {
+         EXPECT_EQ(ler(copia()), boa);
+         EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
+         ASSERT_TRUE(salvar(com("Depois")));
+       },
+       false, {.por_no_lugar = EIO}, {}, com("Depois")},
+      {"ultimo passo falha, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", velho,
+       [&] {
+         EXPECT_EQ(ler(copia()), boa);
+         EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
+         ASSERT_TRUE(salvar(com("Depois")));
+       },
+       false, {.por_no_lugar = EIO, .sem_troca = true}, {}, com("Depois")},
+      // What a save killed after putting its text in place left at the temporary name:
+      // the file it had replaced, kept by the next save.
+      {"sobra de um salvamento interrompido", [&] { gravar(arquivo(), velho); },
+       [&] { gravar(temporario(), outro); }, com("Velho"), "", velho,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }},
       // A data file that cannot be looked at may be anything: it is not replaced.
       {"exame dos dados falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", boa,
@@ -543,9 +630,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     const fs::path pasta = c.pasta_depois.empty() ? pasta_ : c.pasta_depois;
     EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.ligacao_fica);
     EXPECT_EQ(ler(pasta / "dados.json.bak"), c.copia_depois);
-    // Nothing a save made is left beside the files it wrote.
+    // Nothing a save made is left beside the files it wrote, and the backup copy is
+    // never another name of the data file.
     for (const auto& e : fs::recursive_directory_iterator(raiz_))
       EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    if (fs::exists(pasta / "dados.json.bak") && fs::exists(pasta / "dados.json")) {
+      EXPECT_FALSE(fs::equivalent(pasta / "dados.json", pasta / "dados.json.bak"));
+    }
     // The next start finds what the save left: the change, or what the failed save found.
     EXPECT_EQ(no_disco(pasta), c.no_fim.value_or(c.erro.empty() ? com("Novo") : c.carregado));
   }

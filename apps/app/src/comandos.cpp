@@ -266,8 +266,10 @@ Resposta exportar(Estado& estado, const std::string& destino) {
   auto acesso = estado.travar();
   if (!acesso) return erro(acesso.erro());
   // A copy over the data folder's own files would replace the only older version,
-  // or be replaced itself at the next save.
-  if (acesso->pasta().guarda(fs::path(destino))) return erro(ErroComando::disco(privacidade::texto_do_sistema(EBUSY)));
+  // or be replaced itself at the next save; over the lock file, it would let a
+  // second program lock the new file while this one runs.
+  if (acesso->pasta().guarda(fs::path(destino), {sistema::ARQUIVO_DA_TRAVA}))
+    return erro(ErroComando::disco(privacidade::texto_do_sistema(EBUSY)));
   // The copy replaces the destination as a whole: a failed export never leaves an
   // earlier copy half overwritten.
   return sem_valor(privacidade::substituir_arquivo(fs::path(destino),

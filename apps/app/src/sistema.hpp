@@ -39,6 +39,10 @@ struct TravaRecusada {
   std::string mensagem;  // otherwise: why, in one line that names the folder
 };
 
+// The file inside the data folder that an earlier version locked, and that the lock
+// still takes where a folder cannot be locked (NFS) and on Windows.
+inline constexpr const char* ARQUIVO_DA_TRAVA = "instancia.lock";
+
 // This process's hold on the data folder, the proof that loading and saving may
 // use it: no second program gets the folder while it exists. Made only by
 // `travar_pasta_de_dados`; move-only, and kept until the process ends.

@@ -101,7 +101,7 @@ struct TravaDaPasta::Posse {
 namespace {
 
 // The name an earlier version locked instead of the folder.
-constexpr const char* TRAVA_ANTIGA = "instancia.lock";
+constexpr const char* TRAVA_ANTIGA = ARQUIVO_DA_TRAVA;
 
 // 0, or why the exclusive lock on `fd` was not given.
 int travar_sem_esperar(int fd) {

@@ -1,11 +1,13 @@
 #include "privacidade/registros/arquivo_de_dados.hpp"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -262,40 +264,225 @@ ResultadoComando<Local> localizar(int pasta) {
 std::string nome_temporario(const std::string& nome) { return caminho_temporario(nome).string(); }
 std::string nome_da_copia(const std::string& nome) { return caminho_da_copia(nome).string(); }
 
-// Keeps the file `nome` in `pasta` (the file `esperada`) under a name nothing
-// overwrites: "<name>.ilegivel-<UTC time>" when it does not read as data, else
-// "<name>.guardado-<UTC time>". 0 or the errno.
-int guardar_a_parte(int pasta, const std::string& nome, const Identidade& esperada) {
-  const bool legivel = ler_dados_em(pasta, nome.c_str(), nullptr, O_NOFOLLOW).has_value();
-  const std::string base = nome + (legivel ? ".guardado-" : ".ilegivel-") + carimbo_utc();
+// Keeps the file `atual` in `pasta` (the file `esperada`), which stood at the name
+// `base` or was left beside it, under a name nothing overwrites:
+// "<base>.ilegivel-<UTC time>" when it does not read as data, else
+// "<base>.guardado-<UTC time>". `legivel` when already known. 0 or the errno.
+int guardar_a_parte(int pasta, const std::string& atual, const std::string& base, const Identidade& esperada,
+                    std::optional<bool> legivel = std::nullopt) {
+  if (!legivel) legivel = ler_dados_em(pasta, atual.c_str(), nullptr, O_NOFOLLOW).has_value();
+  const std::string prefixo = base + (*legivel ? ".guardado-" : ".ilegivel-") + carimbo_utc();
   for (int n = 1; n < 1000; ++n) {
-    const std::string novo = n == 1 ? base : base + "-" + std::to_string(n);
-    const int e = dar_outro_nome(pasta, nome.c_str(), esperada, novo.c_str());
+    const std::string novo = n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
+    const int e = dar_outro_nome(pasta, atual.c_str(), esperada, novo.c_str());
     if (e == EEXIST) continue;
     return e == ENOENT ? 0 : e;  // a file gone in the meantime leaves nothing to keep
   }
   return EEXIST;
 }
 
-// Makes the data file (the file `esperada`) the backup copy: under a fresh
-// temporary name beside the backup, then renamed over it, so the backup copy is at
-// every moment either the previous one or the new one, whole. The folder is flushed
-// before the data file is replaced, so that after a power loss the backup copy never
-// holds a later text than the data file. 0 or the errno; on failure the backup copy
-// is untouched and nothing is left beside it.
-int fazer_copia_de_seguranca(const Local& local, const Identidade& esperada, const std::string& copia) {
-  const std::string novo = copia + ".tmp";
-  // What a kill left between the two steps of an earlier save: another name of a
-  // data file that has since been kept, or a partial copy.
-  ::unlinkat(local.pasta, novo.c_str(), 0);
-  if (int e = dar_outro_nome(local.pasta, local.nome.c_str(), esperada, novo.c_str())) return e;
-  if (::renameat(local.pasta, novo.c_str(), local.pasta, copia.c_str()) != 0) {
-    const int e = errno;
-    ::unlinkat(local.pasta, novo.c_str(), 0);
-    return e;
+bool mesmo_arquivo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the name `nome` in `pasta` is another name of the file `st`.
+bool outro_nome_de(int pasta, const std::string& nome, const struct stat& st) {
+  struct stat outro{};
+  return ::fstatat(pasta, nome.c_str(), &outro, AT_SYMLINK_NOFOLLOW) == 0 && mesmo_arquivo(outro, st);
+}
+
+// Clears the name `sobra` (the temporary file's, or the backup copy's temporary
+// name) before a save writes there. What an interrupted save left there may be the
+// only copy of something: the new text of a save killed before it took the data
+// file's place, or the file it had just taken the place of. A file that reads as
+// data is kept aside; another name of the data file or of its backup copy, a part
+// of a text and anything that is no regular file hold nothing to keep. 0 or the
+// errno of keeping a file aside.
+int arrumar_sobra(const Local& local, const std::string& sobra, const std::string& copia) {
+  struct stat st{};
+  if (::fstatat(local.pasta, sobra.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  if (S_ISREG(st.st_mode) && !outro_nome_de(local.pasta, local.nome, st) && !outro_nome_de(local.pasta, copia, st) &&
+      ler_dados_em(local.pasta, sobra.c_str(), nullptr, O_NOFOLLOW)) {
+    if (int e = guardar_a_parte(local.pasta, sobra, local.nome, identidade_de(st), true)) return e;
   }
-  ::fsync(local.pasta);
+  ::unlinkat(local.pasta, sobra.c_str(), 0);
   return 0;
+}
+
+// What a save needs to put its temporary file in the data file's place.
+struct Troca {
+  const Local& local;
+  const std::string& temporario;
+  const std::string& copia;
+  const std::optional<Identidade>& conhecido;  // the file the backup copy may be made of
+  bool copia_livre;                            // the backup copy's name may be replaced
+};
+
+// The save found at the data file's name, in the moment it put the new text there,
+// a folder or a link that was not there when it looked: it is put back, and the
+// save starts over from the look.
+constexpr int OLHAR_DE_NOVO = -1;
+
+// Puts back the file `deslocado` (now at that name) where the new text went, which
+// is then gone. True when done; when it cannot be done the new text stays in place.
+bool desfazer(const Troca& t, const std::string& deslocado, bool por_troca) {
+  const char* nome = t.local.nome.c_str();
+  if (!por_troca) return ::renameat(t.local.pasta, deslocado.c_str(), t.local.pasta, nome) == 0;
+  if (::renameat2(t.local.pasta, deslocado.c_str(), t.local.pasta, nome, RENAME_EXCHANGE) != 0) return false;
+  ::unlinkat(t.local.pasta, deslocado.c_str(), 0);
+  return true;
+}
+
+// The new text is at the data file's name; what stood there is now at `deslocado`.
+// The file this process loaded or last wrote becomes the backup copy; any other
+// regular file is kept aside, and when it cannot be, it is put back and the save
+// fails. 0, OLHAR_DE_NOVO or the errno; 0 also when the new text stayed in place,
+// even if what it replaced could only be left for the next save to keep.
+int arrumar_deslocado(const Troca& t, const std::string& deslocado, bool por_troca) {
+  const int pasta = t.local.pasta;
+  struct stat st{};
+  if (::fstatat(pasta, deslocado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return desfazer(t, deslocado, por_troca) ? OLHAR_DE_NOVO : 0;
+  // A named pipe, a device or a socket at the data folder's own name holds no data.
+  if (!S_ISREG(st.st_mode)) {
+    ::unlinkat(pasta, deslocado.c_str(), 0);
+    return 0;
+  }
+  const Identidade identidade = identidade_de(st);
+  if (t.conhecido == identidade) {
+    // Renaming one name of a file over another name of the same file does nothing.
+    if (!t.copia_livre || outro_nome_de(pasta, t.copia, st)) {
+      ::unlinkat(pasta, deslocado.c_str(), 0);
+      return 0;
+    }
+    // After a power loss the backup copy must not be found holding the text that the
+    // data file still has: the data file's new name reaches the disk first.
+    ::fsync(pasta);
+    Descritor fd(abrir_em(pasta, deslocado.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    if (st.st_uid != ::geteuid()) {
+      // Another account's file (one restored as root, say) cannot be made owner-only:
+      // the backup copy is a copy of it that is the user's own, renamed into place
+      // whole. The temporary name is whichever of the two the save has freed.
+      const std::string para = deslocado == t.temporario ? t.copia + ".tmp" : t.temporario;
+      if (!fd.valido() || copiar_para_novo(fd.get(), pasta, para.c_str()) != 0) return 0;
+      if (::renameat(pasta, para.c_str(), pasta, t.copia.c_str()) != 0) {
+        ::unlinkat(pasta, para.c_str(), 0);
+        return 0;
+      }
+      ::unlinkat(pasta, deslocado.c_str(), 0);
+      return 0;
+    }
+    // The data file may have been readable by all.
+    if (fd.valido()) (void)::fchmod(fd.get(), 0600);
+    // One that cannot take the backup copy's name is kept aside by the next save.
+    (void)::renameat(pasta, deslocado.c_str(), pasta, t.copia.c_str());
+    return 0;
+  }
+  if (const int e = guardar_a_parte(pasta, deslocado, t.local.nome, identidade)) {
+    if (desfazer(t, deslocado, por_troca)) return e;
+    return 0;
+  }
+  ::unlinkat(pasta, deslocado.c_str(), 0);
+  return 0;
+}
+
+// For a file system that knows neither of renameat2's flags (NFS, many FUSE
+// mounts): the name is looked at again right before a plain rename, and what stands
+// there is first given the backup copy's temporary name. A file put at the name
+// between that look and the rename, a matter of microseconds, is replaced unseen.
+int por_no_lugar_sem_troca(const Troca& t) {
+  const int pasta = t.local.pasta;
+  const char* nome = t.local.nome.c_str();
+  const std::string deslocado = t.copia + ".tmp";
+  for (int vez = 0; vez < 3; ++vez) {
+    struct stat st{};
+    if (::fstatat(pasta, nome, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return errno;
+      return ::renameat(pasta, t.temporario.c_str(), pasta, nome) == 0 ? 0 : errno;
+    }
+    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return OLHAR_DE_NOVO;
+    if (!S_ISREG(st.st_mode)) return ::renameat(pasta, t.temporario.c_str(), pasta, nome) == 0 ? 0 : errno;
+    const int e = dar_outro_nome(pasta, nome, identidade_de(st), deslocado.c_str());
+    if (e == ESTALE || e == ENOENT) continue;  // another file took the name meanwhile
+    if (e) return e;
+    if (::renameat(pasta, t.temporario.c_str(), pasta, nome) != 0) {
+      const int falha = errno;
+      ::unlinkat(pasta, deslocado.c_str(), 0);
+      return falha;
+    }
+    return arrumar_deslocado(t, deslocado, false);
+  }
+  return ESTALE;
+}
+
+// Puts the written temporary file at the data file's name in one step that leaves
+// no moment in which a file put there by someone else is replaced unseen: an
+// exchange hands back whatever stood at the name, and an empty name is only taken
+// while it is still empty. 0 once the new text is in place, OLHAR_DE_NOVO, or the
+// errno with the data file and its backup copy as they were.
+int por_no_lugar(const Troca& t) {
+  const int pasta = t.local.pasta;
+  bool ocupado = t.local.existe;
+  for (int vez = 0; vez < 3; ++vez) {
+    const unsigned modo = ocupado ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(pasta, t.temporario.c_str(), pasta, t.local.nome.c_str(), modo) == 0)
+      return ocupado ? arrumar_deslocado(t, t.temporario, true) : 0;
+    const int e = errno;
+    if (ocupado && e == ENOENT) {
+      ocupado = false;  // the file went away meanwhile
+    } else if (!ocupado && e == EEXIST) {
+      ocupado = true;  // a file arrived meanwhile
+    } else if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
+      return por_no_lugar_sem_troca(t);
+    } else {
+      return e;
+    }
+  }
+  return ESTALE;
+}
+
+char em_minusculas(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `nome` begins with `prefixo`, to the letter or blind to ASCII case.
+bool comeca_com(std::string_view nome, std::string_view prefixo, bool exato) {
+  if (nome.size() < prefixo.size()) return false;
+  if (exato) return nome.starts_with(prefixo);
+  for (std::size_t i = 0; i < prefixo.size(); ++i)
+    if (em_minusculas(nome[i]) != em_minusculas(prefixo[i])) return false;
+  return true;
+}
+
+bool igual(std::string_view nome, std::string_view outro, bool exato) {
+  return nome.size() == outro.size() && comeca_com(nome, outro, exato);
+}
+
+// Whether `nome` is one of the names the saves of the data file `arquivo` give out
+// beside it: the file, its temporary file, its backup copy and their temporary
+// names, a file kept aside, or one of `mais`.
+bool e_do_arquivo(std::string_view nome, const std::string& arquivo, std::initializer_list<std::string_view> mais,
+                  bool exato) {
+  const std::string copia = nome_da_copia(arquivo);
+  if (igual(nome, arquivo, exato) || igual(nome, nome_temporario(arquivo), exato) || igual(nome, copia, exato) ||
+      comeca_com(nome, arquivo + ".", exato) || comeca_com(nome, copia + ".", exato))
+    return true;
+  for (std::string_view outro : mais)
+    if (igual(nome, outro, exato)) return true;
+  return false;
+}
+
+// Whether `encontrado` holds for the name of any entry of the folder `pasta`.
+template <class Teste>
+bool algum_nome(int pasta, Teste&& encontrado) {
+  const int fd = abrir_em(pasta, ".", O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return false;
+  }
+  bool achou = false;
+  while (const dirent* e = ::readdir(d))
+    if ((achou = encontrado(static_cast<const char*>(e->d_name)))) break;
+  ::closedir(d);
+  return achou;
 }
 
 // The file a path names once the links at its end are followed: a link names its
@@ -376,23 +563,30 @@ PastaDeDados::~PastaDeDados() {
   if (descritor_ >= 0) ::close(descritor_);
 }
 
-bool PastaDeDados::guarda(const fs::path& destino) const {
+bool PastaDeDados::guarda(const fs::path& destino, std::initializer_list<std::string_view> outros) const {
   auto seguido = seguir_ligacoes(destino);
   if (!seguido) return false;
   const fs::path final = std::move(seguido).valor();
   struct stat onde{};
   if (::stat(pasta_de(final).c_str(), &onde) != 0) return false;
   const std::string nome = final.filename().string();
-  const auto dos_dados = [&](int pasta, const std::string& arquivo) {
+  struct stat alvo{};
+  const bool existe = ::stat(final.c_str(), &alvo) == 0;
+  const auto dos_dados = [&](int pasta, const std::string& arquivo, std::initializer_list<std::string_view> mais) {
     struct stat st{};
-    if (::fstat(pasta, &st) != 0 || st.st_dev != onde.st_dev || st.st_ino != onde.st_ino) return false;
-    const std::string copia = nome_da_copia(arquivo);
-    return nome == arquivo || nome == nome_temporario(arquivo) || nome == copia || nome.starts_with(arquivo + ".") ||
-           nome.starts_with(copia + ".");
+    if (::fstat(pasta, &st) != 0 || !mesmo_arquivo(st, onde)) return false;
+    // vfat, exFAT and case-insensitive folders take "DADOS.JSON.BAK" for the backup
+    // copy, also while there is none yet.
+    if (e_do_arquivo(nome, arquivo, mais, false)) return true;
+    // Any other spelling the file system takes for one of them: what counts is the
+    // file the name reaches.
+    return existe && algum_nome(pasta, [&](const char* entrada) {
+             return e_do_arquivo(entrada, arquivo, mais, true) && outro_nome_de(pasta, entrada, alvo);
+           });
   };
-  if (dos_dados(descritor_, NOME_DOS_DADOS)) return true;
+  if (dos_dados(descritor_, NOME_DOS_DADOS, outros)) return true;
   auto local = localizar(descritor_);
-  return local && local.valor().ligacao && dos_dados(local.valor().pasta, local.valor().nome);
+  return local && local.valor().ligacao && dos_dados(local.valor().pasta, local.valor().nome, {});
 }
 
 std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_em(AT_FDCWD, arquivo.c_str(), nullptr); }
@@ -440,64 +634,52 @@ std::string dados_para_json_indentado(const Dados& dados) {
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
   const std::string texto = dados_para_json_indentado(dados);
 
-  // A name that cannot be looked at fails the save before anything is written: a
-  // file that may be there unseen is never replaced.
-  auto achado = localizar(pasta.descritor_);
-  if (!achado) return Falha{std::move(achado).erro()};
-  const Local& local = achado.valor();
-  // A link is the user's own arrangement: one that leads to anything but a regular
-  // file is never replaced by one.
-  if (local.ligacao && local.existe && !S_ISREG(local.st.st_mode))
-    return Falha{erro_do_sistema(S_ISDIR(local.st.st_mode) ? EISDIR : ENOTSUP)};
+  for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    // A name that cannot be looked at fails the save before anything is written: a
+    // file that may be there unseen is never replaced.
+    auto achado = localizar(pasta.descritor_);
+    if (!achado) return Falha{std::move(achado).erro()};
+    const Local& local = achado.valor();
+    // A link is the user's own arrangement: one that leads to anything but a regular
+    // file is never replaced by one. Nor is a folder at the data file's name.
+    if (local.existe && S_ISDIR(local.st.st_mode)) return Falha{erro_do_sistema(EISDIR)};
+    if (local.ligacao && local.existe && !S_ISREG(local.st.st_mode)) return Falha{erro_do_sistema(ENOTSUP)};
 
-  const std::string temporario = nome_temporario(local.nome);
-  const std::string copia = nome_da_copia(local.nome);
+    const std::string temporario = nome_temporario(local.nome);
+    const std::string copia = nome_da_copia(local.nome);
 
-  // Whatever stands at the temporary name was left by another save or another
-  // program and holds nothing to keep. Writing into it could rewrite another file:
-  // a hard link left there is the data file itself.
-  ::unlinkat(local.pasta, temporario.c_str(), 0);
-  struct stat escrito{};
-  if (int e = gravar_novo(local.pasta, temporario.c_str(), texto, sem_ajuste, &escrito))
-    return Falha{erro_do_sistema(e)};
-  const auto desfazer = [&](int e) {
-    ::unlinkat(local.pasta, temporario.c_str(), 0);
-    return Falha{erro_do_sistema(e)};
-  };
+    // Writing into whatever stands at the temporary name could rewrite another file:
+    // a hard link left there is the data file itself.
+    for (const std::string& sobra : {temporario, copia + ".tmp"})
+      if (int e = arrumar_sobra(local, sobra, copia)) return Falha{erro_do_sistema(e)};
+    struct stat escrito{};
+    if (int e = gravar_novo(local.pasta, temporario.c_str(), texto, sem_ajuste, &escrito))
+      return Falha{erro_do_sistema(e)};
 
-  bool copia_livre = true;
-  if (pasta.copia_ilegivel_) {
-    // An unreadable backup copy is set aside before a save replaces it; one that
-    // cannot be set aside now stays, and the next save tries again.
-    struct stat st{};
-    if (::fstatat(local.pasta, copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        guardar_a_parte(local.pasta, copia, identidade_de(st)) != 0)
-      copia_livre = false;
-    else
-      pasta.copia_ilegivel_ = false;
-  }
-
-  // Only the file this process loaded or last wrote becomes the backup copy. Any
-  // other regular file (one that did not load at start-up and may be whole by now,
-  // one another program put there) is kept aside before the rename replaces it;
-  // a folder or any other kind of file at the data folder's own name is left as
-  // it is, and the backup copy with it.
-  if (local.existe && S_ISREG(local.st.st_mode)) {
-    const Identidade atual = identidade_de(local.st);
-    if (pasta.conhecido_ == atual) {
-      // A backup copy that cannot be made is no reason to refuse the save.
-      if (copia_livre) fazer_copia_de_seguranca(local, atual, copia);
-    } else if (int e = guardar_a_parte(local.pasta, local.nome, atual)) {
-      return desfazer(e);
+    bool copia_livre = true;
+    if (pasta.copia_ilegivel_) {
+      // An unreadable backup copy is set aside before a save replaces it; one that
+      // cannot be set aside now stays, and the next save tries again.
+      struct stat st{};
+      if (::fstatat(local.pasta, copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+          guardar_a_parte(local.pasta, copia, copia, identidade_de(st)) != 0)
+        copia_livre = false;
+      else
+        pasta.copia_ilegivel_ = false;
     }
-  }
 
-  if (::renameat(local.pasta, temporario.c_str(), local.pasta, local.nome.c_str()) != 0) return desfazer(errno);
-  pasta.conhecido_ = identidade_de(escrito);
-  // The new text is in place; a folder that cannot be flushed changes nothing the
-  // caller could undo.
-  ::fsync(local.pasta);
-  return Nada{};
+    const int e = por_no_lugar(Troca{local, temporario, copia, pasta.conhecido_, copia_livre});
+    if (e == 0) {
+      pasta.conhecido_ = identidade_de(escrito);
+      // The new text is in place; a folder that cannot be flushed changes nothing the
+      // caller could undo.
+      ::fsync(local.pasta);
+      return Nada{};
+    }
+    ::unlinkat(local.pasta, temporario.c_str(), 0);
+    if (e != OLHAR_DE_NOVO) return Falha{erro_do_sistema(e)};
+  }
+  return Falha{erro_do_sistema(ESTALE)};
 }
 
 ResultadoComando<std::optional<std::string>> ler_arquivo(const fs::path& caminho) {
@@ -536,8 +718,9 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
     const std::uint64_t sorteio = (std::uint64_t{aleatorio()} << 32) ^ aleatorio();
     char sufixo[17];
     auto fim = std::to_chars(sufixo, sufixo + sizeof sufixo - 1, sorteio, 16).ptr;
-    fs::path temporario = destino;
-    temporario += ".sorvanta-tmp-" + std::string(sufixo, fim);
+    // Short and of its own: a name the file system takes for the copy (up to 255
+    // bytes) must not become too long with a suffix.
+    const fs::path temporario = pasta / (".sorvanta-" + std::string(sufixo, fim));
 
     // The copy that replaces another keeps its permissions, and its owner and group
     // where the system lets us.
@@ -547,7 +730,10 @@ ResultadoComando<Nada> substituir_arquivo(const fs::path& pedido, std::string_vi
       if (::fstat(fd, &novo) == 0 && (novo.st_uid != existente.st_uid || novo.st_gid != existente.st_gid) &&
           ::fchown(fd, existente.st_uid, existente.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), existente.st_gid);
-      return ::fchmod(fd, existente.st_mode & 0777) == 0 ? 0 : errno;
+      // A file system without modes (vfat, exFAT, many FUSE mounts) refuses the
+      // call; the new copy then stays owner-only, which is never less private.
+      (void)::fchmod(fd, existente.st_mode & 0777);
+      return 0;
     };
     // A folder that takes no new file fails here with the system's text: the
     // destination is never rewritten in place, where a full disk would leave the

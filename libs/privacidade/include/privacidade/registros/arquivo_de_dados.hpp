@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,10 +83,13 @@ class PastaDeDados {
 
   // Whether `destino`, once the links at its end are followed, is a file of the
   // data: the data file, its temporary file, its backup copy or a file kept aside
-  // (any name that begins with the data file's own), in this folder or, for a
-  // linked data file, beside the file it leads to. Writing a copy there would
-  // replace the only older version or be lost at the next save.
-  bool guarda(const std::filesystem::path& destino) const;
+  // (any name that begins with the data file's own), or in this folder one of
+  // `outros`, in this folder or, for a linked data file, beside the file it leads
+  // to. Writing a copy there would replace the only older version or be lost at the
+  // next save. Names are compared blind to ASCII case, as vfat, exFAT and
+  // case-insensitive folders compare them, and an existing destination is also one
+  // of them when it is the same file as one of them under another spelling.
+  bool guarda(const std::filesystem::path& destino, std::initializer_list<std::string_view> outros = {}) const;
 
  private:
   PastaDeDados(std::filesystem::path caminho, int descritor) : caminho_(std::move(caminho)), descritor_(descritor) {}
@@ -136,8 +140,9 @@ ResultadoComando<std::optional<std::string>> ler_arquivo(const std::filesystem::
 // Replaces the file at `destino` by `bytes` as a whole: a new file with an
 // unguessable name beside it is written, flushed and renamed over it, so a failure
 // never leaves the destination half written. A link is followed and its target
-// replaced in the target's folder; a replaced file keeps its permissions (and its
-// owner and group where allowed), a new one is owner-only; an existing file the user
+// replaced in the target's folder; a replaced file keeps its permissions where the
+// file system keeps modes (and its owner and group where allowed), a new one is
+// owner-only; an existing file the user
 // may not write is refused with the system's text, and so is a folder that takes no
 // new file: an existing copy is never rewritten in place. Only a regular file is
 // replaced: a folder is refused as "Is a directory (os error 21)", a named pipe, a

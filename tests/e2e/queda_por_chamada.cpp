@@ -171,6 +171,8 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
       auto d = privacidade::ler_dados(copia);
       ASSERT_TRUE(d) << "the backup copy does not load";
       EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
+      // Never another name of the data file: its next save would take the only older version.
+      EXPECT_FALSE(fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados));
     }
 
     // What the kill left does not stand in the way of the next save.
@@ -180,6 +182,8 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
       ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), aberta));
     }
     EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
+    for (const auto& e : fs::recursive_directory_iterator(raiz))
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
   }
   fs::remove_all(raiz);
 }

@@ -35,6 +35,8 @@ struct Falhas {
   int modos = 0;            // the errno of fchmod
   int por_no_lugar = 0;     // the errno of a rename onto `nome`
   bool sem_troca = false;   // renameat2 refuses its flags with EINVAL
+  int ligacoes = 0;         // the errno of linkat
+  std::function<void()> ao_copiar = {};  // run once, when the copy made for a refused link is flushed
   std::function<void()> antes_de_por_no_lugar = {};  // run once, before the first rename onto `nome`
   const char* nome = "dados.json";  // the data file's name in its folder
 };
@@ -74,6 +76,23 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
     return -1;
   }
   return static_cast<int>(::syscall(SYS_fchmod, fd, modo));
+}
+
+bool copiando = false;
+
+extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
+  if (falhas.ligacoes) {
+    copiando = true;
+    errno = falhas.ligacoes;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+}
+
+extern "C" int fsync(int fd) noexcept {
+  if (std::exchange(copiando, false))
+    if (auto copiar = std::exchange(falhas.ao_copiar, nullptr)) copiar();
+  return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
@@ -513,6 +532,21 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
               fs::rename(sincronizada / "sinc", sincronizada / "meus.json");
             },
         .nome = "meus.json"}},
+      // vfat and FUSE mounts know neither hard links nor the exchange: the file the
+      // program loaded still becomes the backup copy, by a copy, and is not kept aside.
+      {"sem ligacoes nem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+       [&] {
+         EXPECT_TRUE(guardados_em(pasta_, "dados.json.guardado-").empty());
+         EXPECT_TRUE(guardados().empty());
+       },
+       false,
+       {.modos = EPERM, .sem_troca = true, .ligacoes = EPERM}},
+      {"posto no lugar durante a copia, sem ligacoes nem troca", [&] { gravar(arquivo(), velho); }, [] {},
+       com("Velho"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
+       {.sem_troca = true,
+        .ligacoes = EPERM,
+        .ao_copiar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
       // The last step fails: the data file and its backup copy stay as they were, two
       // files, and the next save leaves nothing beside them.
       {"ultimo passo falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),

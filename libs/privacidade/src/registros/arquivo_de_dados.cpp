@@ -334,9 +334,12 @@ bool desfazer(const Troca& t, const std::string& deslocado, bool por_troca) {
 // The new text is at the data file's name; what stood there is now at `deslocado`.
 // The file this process loaded or last wrote becomes the backup copy; any other
 // regular file is kept aside, and when it cannot be, it is put back and the save
-// fails. 0, OLHAR_DE_NOVO or the errno; 0 also when the new text stayed in place,
-// even if what it replaced could only be left for the next save to keep.
-int arrumar_deslocado(const Troca& t, const std::string& deslocado, bool por_troca) {
+// fails. `visto` is what stood at the name, when `deslocado` is a copy of it (a
+// file system without hard links). 0, OLHAR_DE_NOVO or the errno; 0 also when the
+// new text stayed in place, even if what it replaced could only be left for the
+// next save to keep.
+int arrumar_deslocado(const Troca& t, const std::string& deslocado, bool por_troca,
+                      const std::optional<Identidade>& visto = std::nullopt) {
   const int pasta = t.local.pasta;
   struct stat st{};
   if (::fstatat(pasta, deslocado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
@@ -347,7 +350,7 @@ int arrumar_deslocado(const Troca& t, const std::string& deslocado, bool por_tro
     return 0;
   }
   const Identidade identidade = identidade_de(st);
-  if (t.conhecido == identidade) {
+  if (t.conhecido == visto.value_or(identidade)) {
     // Renaming one name of a file over another name of the same file does nothing.
     if (!t.copia_livre || outro_nome_de(pasta, t.copia, st)) {
       ::unlinkat(pasta, deslocado.c_str(), 0);
@@ -400,15 +403,24 @@ int por_no_lugar_sem_troca(const Troca& t) {
     }
     if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return OLHAR_DE_NOVO;
     if (!S_ISREG(st.st_mode)) return ::renameat(pasta, t.temporario.c_str(), pasta, nome) == 0 ? 0 : errno;
-    const int e = dar_outro_nome(pasta, nome, identidade_de(st), deslocado.c_str());
+    const Identidade visto = identidade_de(st);
+    const int e = dar_outro_nome(pasta, nome, visto, deslocado.c_str());
     if (e == ESTALE || e == ENOENT) continue;  // another file took the name meanwhile
     if (e) return e;
+    // Without hard links that name is a copy, which takes a while: the name is
+    // looked at once more right before the rename.
+    struct stat agora{};
+    if (::fstatat(pasta, nome, &agora, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(agora.st_mode) ||
+        identidade_de(agora) != visto) {
+      ::unlinkat(pasta, deslocado.c_str(), 0);
+      continue;
+    }
     if (::renameat(pasta, t.temporario.c_str(), pasta, nome) != 0) {
       const int falha = errno;
       ::unlinkat(pasta, deslocado.c_str(), 0);
       return falha;
     }
-    return arrumar_deslocado(t, deslocado, false);
+    return arrumar_deslocado(t, deslocado, false, visto);
   }
   return ESTALE;
 }

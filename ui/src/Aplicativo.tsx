@@ -15,7 +15,7 @@ import { TelaPedidos } from "./telas/TelaPedidos";
 import { TelaPessoas } from "./telas/TelaPessoas";
 import { TelaSenha } from "./telas/TelaSenha";
 import { TelaSites } from "./telas/TelaSites";
-import type { DadosDoPais, Painel, Pedido, SiteDaPessoa, Sobre, TipoPedido } from "./tipos";
+import type { DadosDoPais, Painel, Pedido, SiteDaPessoa, Sobre } from "./tipos";
 import logo from "./logo.png";
 
 const VERSAO_PADRAO = "0.1.1";
@@ -96,8 +96,8 @@ export function Aplicativo() {
     lerDoNativo(tag);
   };
 
-  const abrirCarta = (site: SiteDaPessoa | null = null, tipo: TipoPedido = "exclusao") => {
-    setInicial({ site, empresa: site?.nome ?? "", tipo });
+  const abrirCarta = (site: SiteDaPessoa | null = null, pagina?: string) => {
+    setInicial({ site, empresa: site?.nome ?? "", tipo: "exclusao", pagina });
   };
 
   const pessoa = painel?.dados.pessoas.find((p) => p.id === pessoaId) ?? null;
@@ -135,7 +135,7 @@ export function Aplicativo() {
   } else if (secao === "sites") {
     if (pessoa) {
       palco = (
-        <TelaSites pessoa={pessoa} painel={painel} info={info} onMudou={onMudou} onPedido={(site) => abrirCarta(site)} />
+        <TelaSites pessoa={pessoa} painel={painel} info={info} onMudou={onMudou} onPedido={abrirCarta} />
       );
     }
   } else if (secao === "pedidos") {
@@ -162,7 +162,11 @@ export function Aplicativo() {
     palco = <TelaDicas />;
   }
 
-  const infoCobranca = cobrar ? (paises.find((p) => p.pais === cobrar.pais) ?? info) : null;
+  // The request as the latest dashboard holds it: the follow-up sends the whole
+  // record back when marked as sent, so a field saved on the requests screen just
+  // before must not come back as it was.
+  const aCobrar = cobrar ? (painel?.dados.pedidos.find((p) => p.id === cobrar.id) ?? cobrar) : null;
+  const infoCobranca = aCobrar ? (paises.find((p) => p.pais === aCobrar.pais) ?? info) : null;
 
   return (
     <div className="app">
@@ -293,9 +297,9 @@ export function Aplicativo() {
           }}
         />
       ) : null}
-      {cobrar && pessoa ? (
+      {aCobrar && pessoa ? (
         <DialogoCobranca
-          pedido={cobrar}
+          pedido={aCobrar}
           info={infoCobranca}
           onFechar={() => setCobrar(null)}
           onSalvo={() => {

@@ -22,6 +22,9 @@ export interface InicioDaCarta {
   site: SiteDaPessoa | null | undefined;
   empresa: string;
   tipo: TipoPedido;
+  // The site's page field as it read when the letter was asked for; its save
+  // may not have reached the dashboard yet.
+  pagina?: string;
 }
 
 export interface PropsDialogoCarta {
@@ -54,8 +57,9 @@ export function DialogoCarta({ pessoa, info, paises, inicial, painel, onFechar, 
     Object.fromEntries(chavesDe(pessoa).map((k) => [k, true])),
   );
   const [paginas, setPaginas] = useState<string[]>(() => {
-    const marca = site && painel ? marcaDe(painel.dados.marcas, pessoa.id, site.id) : undefined;
-    return marca && marca.pagina !== '' ? [marca.pagina] : [];
+    if (!site) return [];
+    const pagina = inicial.pagina ?? (painel ? marcaDe(painel.dados.marcas, pessoa.id, site.id)?.pagina : undefined);
+    return pagina !== undefined && pagina.trim() !== '' ? [pagina] : [];
   });
   const [cartaAtual, setCartaAtual] = useState<Carta | null>(null);
   const [corpo, setCorpo] = useState('');

@@ -21,13 +21,15 @@ import {
   nomeDoTipo,
   nomeParaArquivo,
   pedidosDe,
+  useNaTela,
 } from './comum';
 
 export interface PropsTelaPedidos {
   painel: Painel;
   pessoa: Pessoa;
   info: DadosDoPais | null | undefined;
-  onMudou: () => void;
+  /** Reads the dashboard again; a returned promise settles once the new one is in place. */
+  onMudou: () => void | Promise<void>;
   onNovo: () => void;
   onCobrar: (pedido: Pedido) => void;
 }
@@ -38,6 +40,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
   const [aberto, setAberto] = useState<string | null>(null);
   const [erro, setErro] = useState<ErroPagina | null>(null);
   const [relatorio, setRelatorio] = useState<string | null>(null);
+  const naTela = useNaTela();
 
   // Array.prototype.sort is stable, so equal keys keep the dashboard's order.
   const lista = pedidosDe(painel.dados.pedidos, pessoa.id).sort((a, b) => chaveDeOrdem(b) - chaveDeOrdem(a));
@@ -54,23 +57,45 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
   }
   const atual = (p: Pedido) => enviados.current.get(p.id) ?? p;
 
-  const salvar = async (pedido: Pedido) => {
+  // Each request's latest save on its way, settling with whether it was stored
+  // and the dashboard read again after it.
+  const emCurso = useRef(new Map<string, Promise<boolean>>());
+
+  const salvar = (pedido: Pedido) => {
     setErro(null);
     enviados.current.set(pedido.id, pedido);
-    try {
-      await salvarPedido(pedido);
-    } catch (e) {
-      if (enviados.current.get(pedido.id) === pedido) enviados.current.delete(pedido.id);
-      setErro(normalizarErro(e));
-      return;
-    }
-    onMudou();
+    const guardado = (async () => {
+      try {
+        await salvarPedido(pedido);
+      } catch (e) {
+        if (enviados.current.get(pedido.id) === pedido) enviados.current.delete(pedido.id);
+        setErro(normalizarErro(e));
+        return false;
+      }
+      await onMudou();
+      return true;
+    })();
+    emCurso.current.set(pedido.id, guardado);
+    void guardado.then(() => {
+      if (emCurso.current.get(pedido.id) === guardado) emCurso.current.delete(pedido.id);
+    });
+  };
+
+  // The follow-up sends the whole request back when marked as sent, and the
+  // click or key that opens it is often the one that just left a field whose
+  // save is still out: it opens once that save and the dashboard after it are
+  // in, so the frame hands it the stored record. A failed save shows its error
+  // instead of a dialog that would store the old fields again.
+  const cobrar = async (p: Pedido) => {
+    const guardando = emCurso.current.get(p.id);
+    if (guardando && !(await guardando)) return;
+    if (naTela.current) onCobrar(p);
   };
 
   const mudarEstado = (dado: Pedido, estado: EstadoPedido) => {
     const p = atual(dado);
     const dia = hoje();
-    void salvar({
+    salvar({
       ...p,
       estado,
       enviado: estado === 'rascunho' ? null : (p.enviado ?? dia),
@@ -85,7 +110,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
     let estado = p.estado;
     if (enviado === null) estado = 'rascunho';
     else if (p.estado === 'rascunho') estado = 'enviado';
-    void salvar({ ...p, enviado, estado });
+    salvar({ ...p, enviado, estado });
   };
 
   const apagar = async (p: Pedido) => {
@@ -134,7 +159,7 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
               defaultValue={p.protocolo}
               onBlur={(e) => {
                 const texto = e.currentTarget.value;
-                if (texto !== atual(p).protocolo) void salvar({ ...atual(p), protocolo: texto });
+                if (texto !== atual(p).protocolo) salvar({ ...atual(p), protocolo: texto });
               }}
             />
           </div>
@@ -162,13 +187,13 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
             defaultValue={p.notas}
             onBlur={(e) => {
               const texto = e.currentTarget.value;
-              if (texto !== atual(p).notas) void salvar({ ...atual(p), notas: texto });
+              if (texto !== atual(p).notas) salvar({ ...atual(p), notas: texto });
             }}
           />
         </div>
         <div className="acoes" style={{ marginTop: 10 }}>
           {cobravel && (
-            <button type="button" className="btn btn-primary" onClick={() => onCobrar(p)}>
+            <button type="button" className="btn btn-primary" onClick={() => void cobrar(p)}>
               <Icone i={Send} />
               {p.cobrado !== null ? frase('ped-cobrar-ultima', { data: formatarDia(p.cobrado) }) : frase('ped-cobrar')}
             </button>

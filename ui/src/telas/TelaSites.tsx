@@ -4,14 +4,16 @@ import { CaixaErro, Icone, LinhaClicavel } from '../componentes';
 import { frase, fraseComBdi } from '../idioma';
 import { abrirLink, hoje, marcar, normalizarErro, sites } from '../ponte';
 import type { DadosDoPais, ErroPagina, EstadoSite, Marca, Painel, Pessoa, SiteDaPessoa } from '../tipos';
-import { ESTADOS_SITE_ESCOLHIVEIS, TOM_ESTADO_SITE, marcaDe, nomeDoEstadoSite } from './comum';
+import { ESTADOS_SITE_ESCOLHIVEIS, TOM_ESTADO_SITE, marcaDe, nomeDoEstadoSite, useNaTela } from './comum';
 
 export interface PropsTelaSites {
   pessoa: Pessoa;
   painel: Painel | null | undefined;
   info: DadosDoPais | null | undefined;
-  onMudou: () => void;
-  onPedido: (site: SiteDaPessoa | null) => void;
+  /** Reads the dashboard again; a returned promise settles once the new one is in place. */
+  onMudou: () => void | Promise<void>;
+  /** `pagina` is the page field's text at the moment of asking, when the site shows the field. */
+  onPedido: (site: SiteDaPessoa | null, pagina?: string) => void;
 }
 
 // Days after which a removed listing is checked again; the native side's reminder uses the same.
@@ -33,6 +35,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
   const [aberto, setAberto] = useState<string | null>(null);
   const [erro, setErro] = useState<ErroPagina | null>(null);
   const pedidoAtual = useRef(0);
+  const naTela = useNaTela();
 
   const outros = JSON.stringify(pessoa.outros_nomes);
   useEffect(() => {
@@ -69,7 +72,12 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
   const baseDaMarca = (site: SiteDaPessoa) => enviadas.current.get(chave(site)) ?? marcaDoSite(site);
   const estadoDe = (site: SiteDaPessoa) => (marcaDoSite(site)?.estado ?? 'a_conferir') as EstadoSite;
 
-  const enviarMarca = async (site: SiteDaPessoa, estado: EstadoSite, pagina?: string) => {
+  // Each site's latest mark on its way, settling with whether it was stored and
+  // the dashboard read again after it.
+  const emCurso = useRef(new Map<string, Promise<boolean>>());
+  const campos = useRef(new Map<string, HTMLInputElement>());
+
+  const enviarMarca = (site: SiteDaPessoa, estado: EstadoSite, pagina?: string) => {
     const atual = baseDaMarca(site);
     const marca: Marca = {
       pessoa: pessoa.id,
@@ -79,15 +87,34 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
       pagina: pagina ?? atual?.pagina ?? '',
       nota: atual?.nota ?? '',
     };
-    enviadas.current.set(chave(site), marca);
-    try {
-      await marcar(marca);
-    } catch (e) {
-      if (enviadas.current.get(chave(site)) === marca) enviadas.current.delete(chave(site));
-      setErro(normalizarErro(e));
-      return;
-    }
-    onMudou();
+    const k = chave(site);
+    enviadas.current.set(k, marca);
+    const guardada = (async () => {
+      try {
+        await marcar(marca);
+      } catch (e) {
+        if (enviadas.current.get(k) === marca) enviadas.current.delete(k);
+        setErro(normalizarErro(e));
+        return false;
+      }
+      await onMudou();
+      return true;
+    })();
+    emCurso.current.set(k, guardada);
+    void guardada.then(() => {
+      if (emCurso.current.get(k) === guardada) emCurso.current.delete(k);
+    });
+  };
+
+  // The click or key that opens the letter is often the one that takes the focus
+  // from the page field, whose save has only just left. The letter takes the
+  // page as the field shows it, and opens once that save is through: when it
+  // fails, its error stands alone, so no letter suggests the page was kept.
+  const escrever = async (site: SiteDaPessoa) => {
+    const pagina = campos.current.get(site.id)?.value;
+    const guardando = emCurso.current.get(chave(site));
+    if (guardando && !(await guardando)) return;
+    if (naTela.current) onPedido(site, pagina);
   };
 
   const abrir = async (url: string) => {
@@ -138,7 +165,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
             <button
               type="button"
               className={site.pedido === 'carta' ? 'btn btn-primary' : 'btn btn-ghost'}
-              onClick={() => onPedido(site)}
+              onClick={() => void escrever(site)}
             >
               <Icone i={Mail} />
               {frase(site.pedido === 'carta' ? 'sites-escrever' : 'sites-registrar')}
@@ -154,7 +181,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
                   type="button"
                   className="fchip"
                   aria-pressed={e === estado || (e === 'encontrado' && estado === 'pedido_feito')}
-                  onClick={() => void enviarMarca(site, e)}
+                  onClick={() => enviarMarca(site, e)}
                 >
                   {nomeDoEstadoSite(e)}
                 </button>
@@ -166,6 +193,13 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
                   {frase('sites-pagina-label')}
                 </label>
                 <input
+                  ref={(campo) => {
+                    if (!campo) return;
+                    campos.current.set(site.id, campo);
+                    return () => {
+                      campos.current.delete(site.id);
+                    };
+                  }}
                   id={`pg-${site.id}`}
                   className="entrada"
                   defaultValue={marca?.pagina ?? ''}
@@ -173,7 +207,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
                   onBlur={(e) => {
                     const texto = e.currentTarget.value;
                     const base = baseDaMarca(site);
-                    if (texto !== (base?.pagina ?? '')) void enviarMarca(site, (base?.estado ?? 'a_conferir') as EstadoSite, texto);
+                    if (texto !== (base?.pagina ?? '')) enviarMarca(site, (base?.estado ?? 'a_conferir') as EstadoSite, texto);
                   }}
                 />
               </div>

@@ -117,6 +117,43 @@ async function feitas(pagina) {
 }
 const releu = async (pagina) => (await leituras(pagina)) > 0;
 
+// The native side as far as a field's save and the dialog opened right after it
+// go: marks and requests kept and handed back by the next `painel` (texts
+// trimmed, as stored), saves that answer only after `ms` (or fail then with
+// `window.__falhaDaGravacao` when set), and a letter that lists its pages.
+async function lembrarDoQueGuarda(pagina, ms) {
+  await pagina.evaluate((espera) => {
+    const r = window.__respostas;
+    const { dados, avisos } = structuredClone(r.painel.ok);
+    const gravar = (feito) => {
+      if (window.__falhaDaGravacao) return { falha: window.__falhaDaGravacao, ms: espera };
+      return { ok: feito(), ms: espera };
+    };
+    r.painel = () => ({ ok: { dados: structuredClone(dados), avisos } });
+    r.marcar = ({ marca }) =>
+      gravar(() => {
+        dados.marcas = dados.marcas.filter((m) => m.pessoa !== marca.pessoa || m.site !== marca.site);
+        dados.marcas.push({ ...marca, pagina: marca.pagina.trim() });
+        return null;
+      });
+    r.salvar_pedido = ({ pedido }) =>
+      gravar(() => {
+        const guardado = { ...pedido, protocolo: pedido.protocolo.trim(), notas: pedido.notas.trim() };
+        dados.pedidos = dados.pedidos.map((p) => (p.id === guardado.id ? guardado : p));
+        return guardado;
+      });
+    r.carta = ({ p }) => {
+      const paginas = p.identificacao.paginas.map((x) => x.trim()).filter((x) => x !== '');
+      const linhas = ['Prezados,', '', `Meu nome é ${p.identificacao.nome}.`];
+      if (paginas.length > 0) linhas.push('', 'Páginas com os meus dados:', ...paginas);
+      return { ok: { assunto: 'Pedido', corpo: `${linhas.join('\n')}\n`, idioma: p.idioma } };
+    };
+  }, ms);
+}
+const falharGravacoes = (pagina, falha) => pagina.evaluate((f) => (window.__falhaDaGravacao = f), falha);
+// Long enough that the dialog is asked for while the field's save is still out.
+const GRAVACAO_LENTA_MS = 400;
+
 describe('inside the application, through the native bridge', () => {
   test('sites: list asked for the person, marks, links and their rejections', async () => {
     const { pagina, problemas } = await abrir({
@@ -343,6 +380,92 @@ describe('inside the application, through the native bridge', () => {
     assert.equal(await pagina.locator('.erro-box').count(), 0);
     assert.deepEqual(problemas, []);
   });
+
+  // Leaving a field saves it, and the click or key that leaves it may already be
+  // the one that opens a dialog next to it. Each case types, then opens at once.
+  const ABRIR_LOGO = [
+    { nome: 'by a click', abrir: (botao) => botao.click() },
+    {
+      nome: 'by the keyboard',
+      abrir: async (botao, pagina, tecla) => {
+        for (let i = 0; i < 10 && !(await botao.evaluate((b) => b === document.activeElement)); i++) {
+          await pagina.keyboard.press(tecla);
+        }
+        await pagina.keyboard.press('Enter');
+      },
+    },
+    { nome: 'by a click, when the save fails', abrir: (botao) => botao.click(), falha: true },
+  ];
+  const DISCO_CHEIO = { erro: 'disco', mensagem: 'cheio' };
+
+  for (const caso of ABRIR_LOGO) {
+    test(`sites: the letter holds the page just typed, opened ${caso.nome}`, async () => {
+      const ENDERECO = 'https://escavador.com/p/2';
+      const { pagina, problemas } = await abrir({ painel: { ok: painelCom({ marcas: [{ ...MARCA, pagina: '' }] }) } });
+      await lembrarDoQueGuarda(pagina, GRAVACAO_LENTA_MS);
+      if (caso.falha) await falharGravacoes(pagina, DISCO_CHEIO);
+      await irPara(pagina, 'sites');
+      const site = pagina.locator('li.site').first();
+      await site.locator('.item').click();
+      const botao = site.getByRole('button', { name: 'Escrever o pedido' });
+      await site.locator('#pg-escavador').fill(ENDERECO);
+      await limparChamadas(pagina);
+      // The letter button stands above the chips and the field: Shift+Tab reaches it.
+      await caso.abrir(botao, pagina, 'Shift+Tab');
+      const d = pagina.locator('.modal[aria-label="Pedido"]');
+
+      if (caso.falha) {
+        // The page was not stored: the error, and no letter that looks as if it were.
+        await ate(async () =>
+          assert.equal(await texto(pagina.locator('.stage .erro-box')), 'Não foi possível guardar neste computador (cheio).'),
+        );
+        assert.equal(await d.count(), 0);
+        // Asked again, the letter still takes the page that the field shows.
+        await botao.click();
+      }
+      await ate(async () => assert.match(await d.locator('#corpo').inputValue(), /Páginas com os meus dados:\nhttps:\/\/escavador\.com\/p\/2\n/));
+      assert.equal(await d.locator('#paginas').inputValue(), ENDERECO);
+      const cartas = (await chamadas(pagina)).filter(([c]) => c === 'carta');
+      assert.deepEqual(
+        cartas.map(([, { p }]) => p.identificacao.paginas),
+        cartas.map(() => [ENDERECO]),
+        'no letter was asked from the mark before the page',
+      );
+      assert.deepEqual(problemas, []);
+    });
+  }
+
+  for (const caso of ABRIR_LOGO) {
+    test(`follow-up dialog: marking it sent keeps the field just typed, opened ${caso.nome}`, async () => {
+      const { pagina, problemas } = await abrir();
+      await lembrarDoQueGuarda(pagina, GRAVACAO_LENTA_MS);
+      if (caso.falha) await falharGravacoes(pagina, DISCO_CHEIO);
+      await irPara(pagina, 'pedidos');
+      const tela = pagina.locator('.stage .screen');
+      await tela.locator('li.site .item').first().click();
+      // The notes come right before the follow-up button: Tab reaches it.
+      await tela.locator('#nota-r1').fill(' ligaram dia 3 ');
+      await caso.abrir(tela.getByRole('button', { name: 'Mandar cobrança' }), pagina, 'Tab');
+      const d = pagina.locator('.modal[aria-label="Cobrança"]');
+
+      if (caso.falha) {
+        await ate(async () =>
+          assert.equal(await texto(tela.locator('.erro-box')), 'Não foi possível guardar neste computador (cheio).'),
+        );
+        assert.equal(await d.count(), 0);
+        assert.deepEqual(problemas, []);
+        return;
+      }
+      await limparChamadas(pagina);
+      await d.getByRole('button', { name: 'Já enviei a cobrança' }).click();
+      await ate(async () => assert.equal(await d.count(), 0));
+      assert.deepEqual(
+        (await chamadas(pagina)).filter(([c]) => c === 'salvar_pedido'),
+        [['salvar_pedido', { pedido: { ...PEDIDO, notas: 'ligaram dia 3', cobrado: HOJE } }]],
+      );
+      assert.deepEqual(problemas, []);
+    });
+  }
 
   test('people: person saved, copy out and in through the file dialogs, rejections', async () => {
     const { pagina, problemas } = await abrir({

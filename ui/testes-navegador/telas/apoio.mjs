@@ -81,6 +81,8 @@ export async function abrirAmbiente() {
 // script of replies. Each entry of `respostas` is keyed by command name and is
 // either {ok: value}, {falha: value} (the call rejects with that value) or a
 // list of those, used in turn (the last one repeats); `ms` delays the answer.
+// A test may also put a function of the arguments in `window.__respostas` from
+// inside the page, returning one of those, for a fake that keeps what it is sent.
 export function ponteFalsa(respostas) {
   return {
     dados: respostas,
@@ -100,6 +102,7 @@ export function ponteFalsa(respostas) {
             usadas[comando] = i + 1;
             r = r[Math.min(i, r.length - 1)];
           }
+          if (typeof r === 'function') r = r(args);
           if (r === undefined) return Promise.resolve(null);
           const resposta = () => ('falha' in r ? Promise.reject(r.falha) : Promise.resolve(r.ok));
           return r.ms ? new Promise((ok) => setTimeout(ok, r.ms)).then(resposta) : resposta();

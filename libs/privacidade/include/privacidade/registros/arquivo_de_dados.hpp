@@ -10,12 +10,14 @@
 // a folder renamed while the program runs keeps receiving the saves, one removed
 // makes them fail, and a new folder made at the old name is never written by it.
 //
-// The backup copy only ever becomes the data file this process loaded or last
-// wrote, by a hard link and a rename, never by rewriting the backup in place. Any
-// other file found at the data file's name when a save comes (one that did not load
-// at start-up, one completed or put there since) is never destroyed: it is kept as
-// "<name>.ilegivel-<UTC time>" when it does not read as data, else as
-// "<name>.guardado-<UTC time>", before the save replaces it.
+// The new text takes the data file's place in one step that hands back whatever
+// stood there (renameat2's exchange), and only then does the backup copy become the
+// file it replaced, by a rename, never by rewriting the backup in place; and only
+// when that file is the one this process loaded or last wrote. Any other file found
+// at the data file's name (one that did not load at start-up, one completed or put
+// there since, one a sync client renamed over it during the save) is never
+// destroyed: it is kept as "<name>.ilegivel-<UTC time>" when it does not read as
+// data, else as "<name>.guardado-<UTC time>".
 
 #include <cstdint>
 #include <filesystem>
@@ -117,14 +119,16 @@ std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 Carga carregar_dados(PastaDeDados& pasta);
 
 // Writes the temporary file (created anew, flushed to disk, never through a link),
-// makes the data file the backup copy, renames the temporary file over the data file
-// and flushes the folder. A data file that is a link is saved at its final target,
-// created there when missing in an existing folder, the link kept, with the
-// temporary file and the backup copy beside the target; a link is never replaced.
-// Afterwards data file and backup copy are owner-only where the file system keeps
-// modes. Fails only with `disco`, and then the data file still holds its previous
-// text and nothing the save made is left; once the new text is in place nothing
-// can fail any more.
+// exchanges it with the data file (or takes the empty name), makes what it replaced
+// the backup copy or keeps it aside, and flushes the folder. Where the file system
+// refuses renameat2's flags, the name is looked at again right before a plain
+// rename. A data file that is a link is saved at its final target, created there
+// when missing in an existing folder, the link kept, with the temporary file and the
+// backup copy beside the target; a link is never replaced. Afterwards data file and
+// backup copy are owner-only where the file system keeps modes. Fails only with
+// `disco`, and then the data file and its backup copy still are what they were and
+// nothing the save made is left; once the new text is in place nothing can fail any
+// more.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
 
 // The one text of the data file and of the copy file: two-space indentation, line

@@ -404,6 +404,17 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       if (e.path().filename().string().rfind(prefixo, 0) == 0) r.push_back(ler(e.path()));
     return r;
   };
+  // A sync client puts another device's version in place: written beside, renamed over.
+  const auto sincronizar = [&] {
+    gravar(pasta_ / "sinc", outro);
+    fs::rename(pasta_ / "sinc", arquivo());
+  };
+  // The data file and its backup copy as they were, two files; the next save goes through.
+  const auto ultimo_passo_falhou = [&] {
+    EXPECT_EQ(ler(copia()), boa);
+    EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
+    ASSERT_TRUE(salvar(com("Depois")));
+  };
   const Caso casos[] = {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
@@ -506,11 +517,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // also where the file system knows no exchange and the save looks again.
       {"posto no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.antes_de_por_no_lugar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
+       {.antes_de_por_no_lugar = sincronizar}},
       {"posto no lugar durante o salvamento, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
        boa, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
        {.sem_troca = true,
-        .antes_de_por_no_lugar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
+        .antes_de_por_no_lugar = sincronizar}},
       {"posto no nome vazio durante o salvamento", [] {}, [] {}, com("Copia"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
        {.antes_de_por_no_lugar = [&] { gravar(arquivo(), outro); }}},
@@ -546,24 +557,16 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
        {.sem_troca = true,
         .ligacoes = EPERM,
-        .ao_copiar = [&] { gravar(pasta_ / "sinc", outro); fs::rename(pasta_ / "sinc", arquivo()); }}},
+        .ao_copiar = sincronizar}},
       // The last step fails: the data file and its backup copy stay as they were, two
       // files, and the next save leaves nothing beside them.
       {"ultimo passo falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", velho,
-       [&] {
-         EXPECT_EQ(ler(copia()), boa);
-         EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
-         ASSERT_TRUE(salvar(com("Depois")));
-       },
+       ultimo_passo_falhou,
        false, {.por_no_lugar = EIO}, {}, com("Depois")},
       {"ultimo passo falha, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", velho,
-       [&] {
-         EXPECT_EQ(ler(copia()), boa);
-         EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
-         ASSERT_TRUE(salvar(com("Depois")));
-       },
+       ultimo_passo_falhou,
        false, {.por_no_lugar = EIO, .sem_troca = true}, {}, com("Depois")},
       // What a save killed after putting its text in place left at the temporary name:
       // the file it had replaced, kept by the next save.

@@ -101,11 +101,11 @@ export async function sites({ casa, p }) {
     "the mark in the data file",
   );
 
+  // The letter is asked for straight from the page field, as a person does: the
+  // click that leaves the field and saves it also opens the letter.
   await p.digitar(`#pg-${SITE.id}`, PAGINA);
-  await p.clicar("h1");
-  await esperarDados(casa, (d) => d.marcas?.some((m) => m.site === SITE.id && m.pagina === PAGINA), "the page");
-
   await p.clicar(`${item}${comTexto(t("sites-escrever"))}`);
+  await esperarDados(casa, (d) => d.marcas?.some((m) => m.site === SITE.id && m.pagina === PAGINA), "the page");
   const dialogo = `//div[@role="dialog"][@aria-label=${literal(t("carta-dialogo"))}]`;
   await p.elemento(`${dialogo}//h2[normalize-space(.)=${literal(t("carta-titulo-site", { site: SITE.nome }))}]`);
   // The dialog holds the keyboard in the real web view too: the focus is inside its

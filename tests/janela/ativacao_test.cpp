@@ -76,6 +76,44 @@ int ser_o_dono(std::string_view modo, const char* pasta) {
   return 0;
 }
 
+// The desktop's notification service: says "pronto" once it owns the name, then
+// the summary of each notification, one a line.
+int ser_as_notificacoes() {
+  static const char* const XML =
+      "<node><interface name='org.freedesktop.Notifications'><method name='Notify'>"
+      "<arg type='s' direction='in'/><arg type='u' direction='in'/><arg type='s' direction='in'/>"
+      "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='as' direction='in'/>"
+      "<arg type='a{sv}' direction='in'/><arg type='i' direction='in'/><arg type='u' direction='out'/>"
+      "</method></interface></node>";
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  GDBusNodeInfo* no = bus ? g_dbus_node_info_new_for_xml(XML, nullptr) : nullptr;
+  if (!no) return 1;
+  static const GDBusInterfaceVTable TABELA = {
+      +[](GDBusConnection*, const char*, const char*, const char*, const char*, GVariant* argumentos,
+          GDBusMethodInvocation* chamada, gpointer) {
+        const char* resumo = nullptr;
+        g_variant_get_child(argumentos, 3, "&s", &resumo);
+        std::puts(resumo);
+        std::fflush(stdout);
+        g_dbus_method_invocation_return_value(chamada, g_variant_new("(u)", 1u));
+      },
+      nullptr, nullptr, {}};
+  if (!g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", no->interfaces[0], &TABELA, nullptr,
+                                         nullptr, nullptr))
+    return 1;
+  GVariant* r = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+      g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1,
+      nullptr, nullptr);
+  guint32 obtido = 0;
+  if (r) g_variant_get(r, "(u)", &obtido);
+  if (obtido != 1) return 1;  // DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER
+  std::puts("pronto");
+  std::fflush(stdout);
+  g_main_loop_run(g_main_loop_new(nullptr, FALSE));
+  return 0;
+}
+
 // One line of a child's output, without its newline; empty at its end.
 std::string linha(GDataInputStream* s) {
   gsize n = 0;
@@ -197,6 +235,7 @@ struct Caso {
   int status;
   std::string_view saida;  // the second start's whole stderr
   bool le_os_dados;        // it got the folder and loaded the data file
+  std::vector<std::string> avisos;  // the desktop notifications it showed
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -222,13 +261,25 @@ class SegundoInicio : public Ativacao, public ::testing::WithParamInterface<Caso
  protected:
   void TearDown() override {
     Ativacao::TearDown();
+    if (avisos_) {
+      g_subprocess_force_exit(avisos_);
+      g_subprocess_wait(avisos_, nullptr, nullptr);
+      g_clear_object(&avisos_);
+    }
     if (!casa_.empty()) std::filesystem::remove_all(casa_);
   }
+  GSubprocess* avisos_ = nullptr;
   std::filesystem::path casa_;
 };
 
 TEST_P(SegundoInicio, ComUmProgramaQueTemAPasta) {
   const Caso& c = GetParam();
+  GError* erro = nullptr;
+  avisos_ = iniciar({programa_, "--avisos"}, &erro);
+  ASSERT_TRUE(avisos_) << (erro ? erro->message : "");
+  GDataInputStream* avisos = g_data_input_stream_new(g_subprocess_get_stdout_pipe(avisos_));
+  ASSERT_EQ(linha(avisos), "pronto");
+
   char modelo[] = "/tmp/sorvanta-ativacao-XXXXXX";
   ASSERT_TRUE(::mkdtemp(modelo));
   casa_ = modelo;
@@ -260,10 +311,10 @@ TEST_P(SegundoInicio, ComUmProgramaQueTemAPasta) {
   GSubprocessLauncher* lancador = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDERR_PIPE);
   g_subprocess_launcher_setenv(lancador, "HOME", casa_.c_str(), TRUE);
   g_subprocess_launcher_setenv(lancador, "XDG_CONFIG_HOME", (casa_ / "config").c_str(), TRUE);
+  g_subprocess_launcher_setenv(lancador, "SORVANTA_IDIOMA", "en", TRUE);
   g_subprocess_launcher_unsetenv(lancador, "DISPLAY");
   g_subprocess_launcher_unsetenv(lancador, "WAYLAND_DISPLAY");
   const auto inicio = std::chrono::steady_clock::now();
-  GError* erro = nullptr;
   GSubprocess* segundo = g_subprocess_launcher_spawn(lancador, &erro, SORVANTA_PROGRAMA, nullptr);
   g_object_unref(lancador);
   ASSERT_TRUE(segundo) << (erro ? erro->message : "");
@@ -289,16 +340,22 @@ TEST_P(SegundoInicio, ComUmProgramaQueTemAPasta) {
   if (c.status == 0) {
     EXPECT_EQ(linha(saida_), "ativado");
   }
+  g_subprocess_force_exit(avisos_);
+  std::vector<std::string> mostrados;
+  for (std::string l; !(l = linha(avisos)).empty();) mostrados.push_back(l);
+  g_object_unref(avisos);
+  EXPECT_EQ(mostrados, c.avisos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SegundoInicio,
     ::testing::Values(
-        Caso{"ProgramaQueResponde", RESPONDE, false, 0, "", false},
-        Caso{"ProgramaParado", RESPONDE, true, 1, "o Sorvanta já está aberto, mas não responde\n", false},
+        Caso{"ProgramaQueResponde", RESPONDE, false, 0, "", false, {}},
+        Caso{"ProgramaParado", RESPONDE, true, 1, "o Sorvanta já está aberto, mas não responde\n", false,
+             {"Sorvanta is already open but is not responding"}},
         // Longer than the two seconds a second start once tried the folder for.
         Caso{"ProgramaQueSoltaAPastaDepoisDeTresSegundos", SOLTA, false, 1,
-             "erro ao iniciar o Sorvanta: cannot open display: \n", true}),
+             "erro ao iniciar o Sorvanta: cannot open display: \n", true, {}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 }  // namespace
@@ -306,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
 int main(int argc, char** argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--dono") == 0)
     return ser_o_dono(argv[2], argc == 4 ? argv[3] : nullptr);
+  if (argc == 2 && std::strcmp(argv[1], "--avisos") == 0) return ser_as_notificacoes();
   Ativacao::programa_ = argv[0];
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

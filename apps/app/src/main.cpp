@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
         break;
       case sorvanta::plataforma::Passagem::sem_resposta:
         std::fprintf(stderr, "o Sorvanta já está aberto, mas não responde\n");
+        // Started from the desktop, no terminal shows that line.
+        sorvanta::plataforma::avisar_na_area_de_trabalho(
+            opcoes, privacidade::traduzir(privacidade::escolher_idioma(sorvanta::sistema::idioma_do_ambiente()),
+                                          "inicio-sem-resposta"));
         return 1;
       case sorvanta::plataforma::Passagem::sem_bus:
         std::fprintf(stderr, "o Sorvanta já está aberto\n");

@@ -747,6 +747,24 @@ Passagem trazer_janela_aberta(const OpcoesDaJanela& opcoes, const std::function<
   return *fim_da_espera;
 }
 
+void avisar_na_area_de_trabalho(const OpcoesDaJanela& opcoes, const std::string& texto) {
+  if (opcoes.automacao) return;
+  Ref<GDBusConnection> bus = sessao_dbus();
+  if (!bus) return;
+  const char* id = privacidade::configuracao::ID_APLICATIVO;
+  GVariantBuilder dicas;
+  g_variant_builder_init(&dicas, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&dicas, "{sv}", "desktop-entry", g_variant_new_string(id));
+  const char* const sem_acoes[] = {nullptr};
+  // Started by the bus when it is not running yet, as desktops that show
+  // notifications only on demand have it; one call's wait at most.
+  GVariant* r = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+      "Notify", g_variant_new("(susss^asa{sv}i)", "Sorvanta", 0u, id, texto.c_str(), "", sem_acoes, &dicas, -1),
+      nullptr, G_DBUS_CALL_FLAGS_NONE, static_cast<int>(PRAZO_DA_CHAMADA.count()), nullptr, nullptr);
+  if (r) g_variant_unref(r);
+}
+
 std::optional<ImagemRgba> carregar_icone_da_janela() {
   auto png = privacidade::ICONES.texto("/128x128.png");
   if (png.empty()) return std::nullopt;

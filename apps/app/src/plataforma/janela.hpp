@@ -133,6 +133,11 @@ enum class Passagem {
 // with no session bus, nothing is asked and only the folder is waited for.
 Passagem trazer_janela_aberta(const OpcoesDaJanela& opcoes, const std::function<bool()>& pasta_livre);
 
+// Shows `texto` as a desktop notification, for a start that ends without a window
+// and whose lines no terminal may show. Nothing without a session bus or a
+// notification service, and nothing under automation.
+void avisar_na_area_de_trabalho(const OpcoesDaJanela& opcoes, const std::string& texto);
+
 // The GTK 3 + WebKitGTK window. Refuses when the display cannot be opened.
 privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(OpcoesDaJanela opcoes);
 

@@ -151,3 +151,6 @@ relatorio-col-site = الموقع
 relatorio-col-data = التاريخ
 relatorio-col-pagina = الصفحة
 relatorio-rodape = تقرير أعدّه الشخص بنفسه من ملاحظاته في التطبيق. احتفظ أيضًا بنسخ من رسائل البريد الإلكتروني المرسلة والمستلمة، فهي دليل الطلب.
+
+## التشغيل
+inicio-sem-resposta = Sorvanta مفتوح بالفعل، لكنه لا يستجيب

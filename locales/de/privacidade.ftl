@@ -144,3 +144,6 @@ relatorio-col-site = Website
 relatorio-col-data = Datum
 relatorio-col-pagina = Seite
 relatorio-rodape = Bericht, den die Person selbst aus ihren Notizen in der App erstellt hat. Bewahren Sie auch Kopien der gesendeten und empfangenen E-Mails auf; sie sind der Nachweis des Antrags.
+
+## Start
+inicio-sem-resposta = Sorvanta ist bereits geöffnet, reagiert aber nicht

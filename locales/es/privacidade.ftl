@@ -144,3 +144,6 @@ relatorio-col-site = Sitio
 relatorio-col-data = Fecha
 relatorio-col-pagina = Página
 relatorio-rodape = Informe generado por la propia persona a partir de sus notas en la aplicación. Guarda también copias de los correos enviados y recibidos, que son la prueba de la solicitud.
+
+## Inicio
+inicio-sem-resposta = Sorvanta ya está abierto, pero no responde

@@ -144,3 +144,6 @@ relatorio-col-site = Site
 relatorio-col-data = Date
 relatorio-col-pagina = Page
 relatorio-rodape = Rapport établi par la personne elle-même à partir de ses notes dans l'application. Conservez aussi les copies des e-mails envoyés et reçus, qui sont la preuve de la demande.
+
+## Démarrage
+inicio-sem-resposta = Sorvanta est déjà ouvert, mais ne répond pas

@@ -144,3 +144,6 @@ relatorio-col-site = Sito
 relatorio-col-data = Data
 relatorio-col-pagina = Pagina
 relatorio-rodape = Rapporto generato dalla persona stessa a partire dai propri appunti nell'app. Conserva anche le copie delle email inviate e ricevute, che sono la prova della richiesta.
+
+## Avvio
+inicio-sem-resposta = Sorvanta è già aperto, ma non risponde

@@ -132,3 +132,6 @@ relatorio-col-site = サイト
 relatorio-col-data = 日付
 relatorio-col-pagina = ページ
 relatorio-rodape = このレポートは、本人がアプリのメモをもとに作成したものです。送受信したメールの写しも保管してください。依頼の証拠になります。
+
+## 起動
+inicio-sem-resposta = Sorvanta はすでに開いていますが、応答していません

@@ -144,3 +144,6 @@ relatorio-col-site = Site
 relatorio-col-data = Data
 relatorio-col-pagina = Página
 relatorio-rodape = Relatório gerado pela própria pessoa a partir das suas anotações na aplicação. Guarde também as cópias dos e-mails enviados e recebidos, que são a prova do pedido.
+
+## Início
+inicio-sem-resposta = O Sorvanta já está aberto, mas não está a responder

@@ -54,8 +54,9 @@ function pidDoStrace(log) {
 }
 
 // While one program runs, a second start on the same folder, with a session
-// bus where the first is not registered (it runs under automation): it says so,
-// ends with 1, and never opens the data file.
+// bus where the first is not registered (it runs under automation): nobody
+// answers, and once the wait is over it says so, ends with 1, and never opened the
+// data file.
 export async function segundoInicioNaoLe({ casa, bus }) {
   exigirStrace();
   const a = await casa.abrir();
@@ -67,7 +68,7 @@ export async function segundoInicioNaoLe({ casa, bus }) {
     timeout: 60000,
   });
   assert.equal(r.status, 1, `second start: status ${r.status}, signal ${r.signal}, ${r.stderr}`);
-  assert.match(r.stderr, /^o Sorvanta já está aberto$/m);
+  assert.match(r.stderr, /^o Sorvanta já está aberto, mas não responde$/m);
   const { linhas, trava, dados } = registro(log, casa);
   assert.ok(trava >= 0, "the second start asked for the folder's lock");
   assert.match(linhas[trava], /EAGAIN|EWOULDBLOCK/, "and found it taken");

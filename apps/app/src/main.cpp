@@ -1,8 +1,6 @@
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <thread>
 
 #include "comandos.hpp"
 #include "contexto.hpp"
@@ -36,17 +34,30 @@ int main(int argc, char** argv) {
   // meanwhile. The lock is held until main returns.
   const auto pasta = sorvanta::sistema::pasta_de_configuracao();
   auto trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
-  // The program that holds the folder is asked to bring its window forward. One
-  // that is quitting does not answer: the lock is tried again for a moment, and
-  // once that program has gone this start goes on as the only one.
-  for (int vez = 1; !trava && trava.erro().ocupada; ++vez) {
-    if (sorvanta::plataforma::trazer_janela_aberta(opcoes)) return 0;
-    if (vez == 10) {
-      std::fprintf(stderr, "o Sorvanta já está aberto\n");
-      return 1;
+  // The program that holds the folder is asked to bring its window forward, while
+  // the folder is tried again: one that is quitting lets it go, and this start then
+  // goes on as the only one. Nothing in the folder is read meanwhile.
+  if (!trava && trava.erro().ocupada) {
+    const auto tentar = [&] {
+      trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
+      return trava || !trava.erro().ocupada;
+    };
+    switch (sorvanta::plataforma::trazer_janela_aberta(opcoes, tentar)) {
+      case sorvanta::plataforma::Passagem::janela_trazida:
+        return 0;
+      case sorvanta::plataforma::Passagem::pasta_livre:
+        break;
+      case sorvanta::plataforma::Passagem::sem_resposta:
+        std::fprintf(stderr, "o Sorvanta já está aberto, mas não responde\n");
+        // Started from the desktop, no terminal shows that line.
+        sorvanta::plataforma::avisar_na_area_de_trabalho(
+            opcoes, privacidade::traduzir(privacidade::escolher_idioma(sorvanta::sistema::idioma_do_ambiente()),
+                                          "inicio-sem-resposta"));
+        return 1;
+      case sorvanta::plataforma::Passagem::sem_bus:
+        std::fprintf(stderr, "o Sorvanta já está aberto\n");
+        return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    trava = sorvanta::sistema::travar_pasta_de_dados(pasta);
   }
   if (!trava) {
     std::fprintf(stderr, "erro ao iniciar o Sorvanta: %s\n", trava.erro().mensagem.c_str());

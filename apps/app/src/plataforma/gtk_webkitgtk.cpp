@@ -4,9 +4,12 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plataforma/janela.hpp"
@@ -645,30 +648,121 @@ std::string caminho_do_aplicativo(std::string_view id) {
 
 }  // namespace
 
-// This start never owns the application's name, not even for a moment: a program
-// that is starting up and registers meanwhile must not find this one in its place
-// and hand its own start over to it.
-bool trazer_janela_aberta(const OpcoesDaJanela& opcoes) {
-  if (opcoes.automacao) return false;  // a program under automation is never on the bus
-  Ref<GDBusConnection> bus = sessao_dbus();
-  if (!bus) return false;
-  const char* id = privacidade::configuracao::ID_APLICATIVO;
-  // Asked and answered in one call: a program that quits meanwhile, or was never
-  // there, gives an error instead of a reply, and the caller knows nothing came up.
-  // The startup token goes along, so the desktop lets the window take the focus.
+namespace {
+
+// The Activate call's one argument. The startup token goes along, so the desktop
+// lets the window take the focus.
+GVariant* argumentos_de_ativacao() {
   GVariantBuilder plataforma;
   g_variant_builder_init(&plataforma, G_VARIANT_TYPE_VARDICT);
   if (const char* s = g_getenv("DESKTOP_STARTUP_ID"); s && *s)
     g_variant_builder_add(&plataforma, "{sv}", "desktop-startup-id", g_variant_new_string(s));
   if (const char* s = g_getenv("XDG_ACTIVATION_TOKEN"); s && *s)
     g_variant_builder_add(&plataforma, "{sv}", "activation-token", g_variant_new_string(s));
+  return g_variant_new("(a{sv})", &plataforma);
+}
+
+// One Activate call under way, and how it ended.
+struct Chamada {
+  bool em_curso = false;
+  bool respondida = false;
+};
+
+void ao_responder(GObject* bus, GAsyncResult* resultado, gpointer p) {
+  auto* chamada = static_cast<Chamada*>(p);
+  GVariant* r = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), resultado, nullptr);
+  chamada->em_curso = false;
+  if (r) {
+    chamada->respondida = true;
+    g_variant_unref(r);
+  }
+}
+
+// Runs `contexto` until one of its sources is dispatched or `espera` has passed.
+void esperar_no_contexto(GMainContext* contexto, std::chrono::milliseconds espera) {
+  GSource* pausa = g_timeout_source_new(static_cast<guint>(std::max<decltype(espera.count())>(espera.count(), 0)));
+  g_source_set_callback(pausa, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+  g_source_attach(pausa, contexto);
+  g_main_context_iteration(contexto, TRUE);
+  g_source_destroy(pausa);
+  g_source_unref(pausa);
+}
+
+}  // namespace
+
+// This start never owns the application's name, not even for a moment: a program
+// that is starting up and registers meanwhile must not find this one in its place
+// and hand its own start over to it.
+//
+// The call goes out asynchronously, so the folder is tried again while it waits: a
+// program that hangs on its bus connection does not keep this start from seeing
+// the folder let go. Each call waits `PRAZO_DA_CHAMADA`, and another follows, for a
+// program that is not yet on the bus (it takes the folder before it registers), or
+// that was stopped and goes on again.
+Passagem trazer_janela_aberta(const OpcoesDaJanela& opcoes, const std::function<bool()>& pasta_livre) {
+  using Relogio = std::chrono::steady_clock;
+  // The folder is tried this often; it costs an open and a lock call on the folder.
+  constexpr std::chrono::milliseconds PASSO{50};
+  // A call that fails at once (nobody owns the name) is not made again sooner.
+  constexpr std::chrono::milliseconds ENTRE_CHAMADAS{200};
+
+  const auto fim = Relogio::now() + PRAZO_DA_PASSAGEM;
+  Ref<GDBusConnection> bus = opcoes.automacao ? nullptr : sessao_dbus();
+  const char* id = privacidade::configuracao::ID_APLICATIVO;
   const std::string caminho = caminho_do_aplicativo(id);
-  GVariant* r = g_dbus_connection_call_sync(bus.get(), id, caminho.c_str(), "org.freedesktop.Application", "Activate",
-                                            g_variant_new("(a{sv})", &plataforma), nullptr,
-                                            G_DBUS_CALL_FLAGS_NO_AUTO_START, 25000, nullptr, nullptr);
-  if (!r) return false;
-  g_variant_unref(r);
-  return true;
+
+  // The replies come to a context of this call alone, which nothing else runs.
+  GMainContext* contexto = g_main_context_new();
+  g_main_context_push_thread_default(contexto);
+  Ref<GCancellable> cancelar(g_cancellable_new());
+  Chamada chamada;
+  auto proxima_chamada = Relogio::now();
+  std::optional<Passagem> fim_da_espera;
+  while (!fim_da_espera) {
+    // The folder first: once it is free the program that held it is going away,
+    // and a window it brought forward would go with it.
+    if (pasta_livre()) {
+      fim_da_espera = Passagem::pasta_livre;
+    } else if (chamada.respondida) {
+      fim_da_espera = Passagem::janela_trazida;
+    } else if (Relogio::now() >= fim) {
+      fim_da_espera = bus ? Passagem::sem_resposta : Passagem::sem_bus;
+    } else {
+      if (bus && !chamada.em_curso && Relogio::now() >= proxima_chamada) {
+        chamada.em_curso = true;
+        proxima_chamada = Relogio::now() + ENTRE_CHAMADAS;
+        g_dbus_connection_call(bus.get(), id, caminho.c_str(), "org.freedesktop.Application", "Activate",
+                               argumentos_de_ativacao(), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                               static_cast<int>(PRAZO_DA_CHAMADA.count()), cancelar.get(), ao_responder, &chamada);
+      }
+      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - Relogio::now());
+      esperar_no_contexto(contexto, std::min(PASSO, resta));
+    }
+  }
+  // A call still under way ends cancelled; its reply must not reach `chamada` gone.
+  g_cancellable_cancel(cancelar.get());
+  while (chamada.em_curso) g_main_context_iteration(contexto, TRUE);
+  g_main_context_pop_thread_default(contexto);
+  g_main_context_unref(contexto);
+  return *fim_da_espera;
+}
+
+void avisar_na_area_de_trabalho(const OpcoesDaJanela& opcoes, const std::string& texto) {
+  if (opcoes.automacao) return;
+  Ref<GDBusConnection> bus = sessao_dbus();
+  if (!bus) return;
+  const char* id = privacidade::configuracao::ID_APLICATIVO;
+  GVariantBuilder dicas;
+  g_variant_builder_init(&dicas, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&dicas, "{sv}", "desktop-entry", g_variant_new_string(id));
+  const char* const sem_acoes[] = {nullptr};
+  // Started by the bus when it is not running yet, as desktops that show
+  // notifications only on demand have it; one call's wait at most.
+  GVariant* r = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+      "Notify", g_variant_new("(susss^asa{sv}i)", "Sorvanta", 0u, id, texto.c_str(), "", sem_acoes, &dicas, -1),
+      nullptr, G_DBUS_CALL_FLAGS_NONE, static_cast<int>(PRAZO_DA_CHAMADA.count()), nullptr, nullptr);
+  if (r) g_variant_unref(r);
 }
 
 std::optional<ImagemRgba> carregar_icone_da_janela() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,12 +111,32 @@ struct OpcoesDaJanela {
   std::string idioma;
 };
 
+// How long a second start waits in all for the program that holds the data folder
+// to bring its window forward or to let the folder go, and how long it waits for
+// one answer. A program that is stopped, or stuck in a save to a hung network
+// folder, never answers, and a user who double-clicked the icon must hear so soon;
+// one that is quitting has the whole wait to let the folder go.
+inline constexpr std::chrono::milliseconds PRAZO_DA_PASSAGEM{10000};
+inline constexpr std::chrono::milliseconds PRAZO_DA_CHAMADA{1000};
+
+enum class Passagem {
+  janela_trazida,  // the running program answered: its window comes to the front
+  pasta_livre,     // `pasta_livre` said the wait for the folder is over
+  sem_resposta,    // the deadline passed; the program was asked over the bus and never answered
+  sem_bus,         // the deadline passed; there was nothing to ask (no session bus, or under automation)
+};
+
 // Another program holds the data folder: asks the application's open window, over
-// the session bus, to come to the front. True only when that program answered.
-// False when there is no bus, under automation, when no program of ours is on the
-// bus (one under automation, one still starting, one that has quit) or when it
-// quit before answering.
-bool trazer_janela_aberta(const OpcoesDaJanela& opcoes);
+// the session bus, to come to the front, and meanwhile calls `pasta_livre` every
+// moment; it takes the folder when it can and says whether the wait for it is over.
+// Ends with the first of the two, or at `PRAZO_DA_PASSAGEM`. Under automation, or
+// with no session bus, nothing is asked and only the folder is waited for.
+Passagem trazer_janela_aberta(const OpcoesDaJanela& opcoes, const std::function<bool()>& pasta_livre);
+
+// Shows `texto` as a desktop notification, for a start that ends without a window
+// and whose lines no terminal may show. Nothing without a session bus or a
+// notification service, and nothing under automation.
+void avisar_na_area_de_trabalho(const OpcoesDaJanela& opcoes, const std::string& texto);
 
 // The GTK 3 + WebKitGTK window. Refuses when the display cannot be opened.
 privacidade::Resultado<std::unique_ptr<Janela>, std::string> criar_janela_gtk(OpcoesDaJanela opcoes);

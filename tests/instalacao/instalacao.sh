@@ -9,6 +9,7 @@
 #     the installed entry launched as a desktop does: the window's class is the
 #     entry's StartupWMClass and its icons come from the installed theme icon
 set -euo pipefail
+. "$(dirname "$0")/../janela/procurar_janela.sh"
 modo=$1 cmake=$2 build=$3 trabalho=$4 id=$5 versao=$6
 falhas=0 passou=0
 falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
@@ -100,15 +101,7 @@ else
   export XDG_DATA_DIRS="$prefixo/share:/usr/share"
   mkdir -p "$HOME"
   gio launch "$entrada" 2>"$trabalho/programa.err"
-  # xdotool's search ends with an X error (BadWindow) when a window it looks at goes
-  # away meanwhile, as GTK's short-lived windows do while it starts: ask again.
-  janela=""
-  for _ in $(seq 300); do
-    janela=$(xdotool search --onlyvisible --name '^Sorvanta$' 2>/dev/null | head -n 1) || true
-    [ -n "$janela" ] && break
-    sleep 0.2
-  done
-  [ -n "$janela" ] || { echo "FAIL: no window"; cat "$trabalho/programa.err"; exit 1; }
+  janela=$(procurar_janela "$trabalho/programa.err") || exit 1
   pid=$(xprop -id "$janela" _NET_WM_PID | awk '{print $3}')
   trap 'kill "$pid" 2>/dev/null || true' EXIT
 

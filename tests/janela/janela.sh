@@ -5,6 +5,7 @@
 #
 #   janela.sh SORVANTA CAPTURA SAIDA.png
 set -euo pipefail
+. "$(dirname "$0")/procurar_janela.sh"
 programa=$1 captura=$2 foto=$3
 falhas=0
 falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
@@ -16,15 +17,7 @@ mkdir -p "$HOME"
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# xdotool's search ends with an X error (BadWindow) when a window it looks at goes
-# away meanwhile, as GTK's short-lived windows do while it starts: ask again.
-janela=""
-for _ in $(seq 300); do
-  janela=$(xdotool search --onlyvisible --name '^Sorvanta$' 2>/dev/null | head -n 1) || true
-  [ -n "$janela" ] && break
-  sleep 0.2
-done
-[ -n "$janela" ] || { echo "FAIL: no window"; cat "$HOME/primeiro.err"; exit 1; }
+janela=$(procurar_janela "$HOME/primeiro.err") || exit 1
 
 info=$(xwininfo -id "$janela")
 campo() { sed -n "s/^ *$1: *//p" <<<"$info"; }

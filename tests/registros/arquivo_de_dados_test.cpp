@@ -41,6 +41,8 @@ struct Falhas {
   const char* nome = "dados.json";  // the data file's name in its folder
 };
 Falhas falhas;
+// A link was refused while `ligacoes` is set: the library copies the file instead.
+bool copiando = false;
 
 // A call onto the data file's name: the armed faults, then the system call.
 long sobre_os_dados(const char* novo, unsigned flags, const std::function<long()>& chamada) {
@@ -77,8 +79,6 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
   }
   return static_cast<int>(::syscall(SYS_fchmod, fd, modo));
 }
-
-bool copiando = false;
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   if (falhas.ligacoes) {

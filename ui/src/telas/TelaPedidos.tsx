@@ -22,6 +22,7 @@ import {
   nomeParaArquivo,
   pedidosDe,
   useNaTela,
+  useSalvamentos,
 } from './comum';
 
 export interface PropsTelaPedidos {
@@ -57,38 +58,26 @@ export function TelaPedidos({ painel, pessoa, info, onMudou, onNovo, onCobrar }:
   }
   const atual = (p: Pedido) => enviados.current.get(p.id) ?? p;
 
-  // Each request's latest save on its way, settling with whether it was stored
-  // and the dashboard read again after it.
-  const emCurso = useRef(new Map<string, Promise<boolean>>());
+  const salvamentos = useSalvamentos(onMudou, setErro);
 
   const salvar = (pedido: Pedido) => {
     setErro(null);
     enviados.current.set(pedido.id, pedido);
-    const guardado = (async () => {
-      try {
-        await salvarPedido(pedido);
-      } catch (e) {
+    salvamentos.salvar(
+      pedido.id,
+      () => salvarPedido(pedido),
+      () => {
         if (enviados.current.get(pedido.id) === pedido) enviados.current.delete(pedido.id);
-        setErro(normalizarErro(e));
-        return false;
-      }
-      await onMudou();
-      return true;
-    })();
-    emCurso.current.set(pedido.id, guardado);
-    void guardado.then(() => {
-      if (emCurso.current.get(pedido.id) === guardado) emCurso.current.delete(pedido.id);
-    });
+      },
+    );
   };
 
-  // The follow-up sends the whole request back when marked as sent, and the
-  // click or key that opens it is often the one that just left a field whose
-  // save is still out: it opens once that save and the dashboard after it are
-  // in, so the frame hands it the stored record. A failed save shows its error
-  // instead of a dialog that would store the old fields again.
+  // The follow-up sends the whole request back when marked as sent: it opens
+  // once the save of a field just left and the dashboard after it are in, so the
+  // frame hands it the stored record. A failed save shows its error instead of a
+  // dialog that would store the old fields again.
   const cobrar = async (p: Pedido) => {
-    const guardando = emCurso.current.get(p.id);
-    if (guardando && !(await guardando)) return;
+    if (!(await salvamentos.guardado(p.id))) return;
     if (naTela.current) onCobrar(p);
   };
 

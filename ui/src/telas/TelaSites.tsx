@@ -4,7 +4,14 @@ import { CaixaErro, Icone, LinhaClicavel } from '../componentes';
 import { frase, fraseComBdi } from '../idioma';
 import { abrirLink, hoje, marcar, normalizarErro, sites } from '../ponte';
 import type { DadosDoPais, ErroPagina, EstadoSite, Marca, Painel, Pessoa, SiteDaPessoa } from '../tipos';
-import { ESTADOS_SITE_ESCOLHIVEIS, TOM_ESTADO_SITE, marcaDe, nomeDoEstadoSite, useNaTela } from './comum';
+import {
+  ESTADOS_SITE_ESCOLHIVEIS,
+  TOM_ESTADO_SITE,
+  marcaDe,
+  nomeDoEstadoSite,
+  useNaTela,
+  useSalvamentos,
+} from './comum';
 
 export interface PropsTelaSites {
   pessoa: Pessoa;
@@ -72,9 +79,7 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
   const baseDaMarca = (site: SiteDaPessoa) => enviadas.current.get(chave(site)) ?? marcaDoSite(site);
   const estadoDe = (site: SiteDaPessoa) => (marcaDoSite(site)?.estado ?? 'a_conferir') as EstadoSite;
 
-  // Each site's latest mark on its way, settling with whether it was stored and
-  // the dashboard read again after it.
-  const emCurso = useRef(new Map<string, Promise<boolean>>());
+  const salvamentos = useSalvamentos(onMudou, setErro);
   const campos = useRef(new Map<string, HTMLInputElement>());
 
   const enviarMarca = (site: SiteDaPessoa, estado: EstadoSite, pagina?: string) => {
@@ -89,31 +94,21 @@ export function TelaSites({ pessoa, painel, info, onMudou, onPedido }: PropsTela
     };
     const k = chave(site);
     enviadas.current.set(k, marca);
-    const guardada = (async () => {
-      try {
-        await marcar(marca);
-      } catch (e) {
+    salvamentos.salvar(
+      k,
+      () => marcar(marca),
+      () => {
         if (enviadas.current.get(k) === marca) enviadas.current.delete(k);
-        setErro(normalizarErro(e));
-        return false;
-      }
-      await onMudou();
-      return true;
-    })();
-    emCurso.current.set(k, guardada);
-    void guardada.then(() => {
-      if (emCurso.current.get(k) === guardada) emCurso.current.delete(k);
-    });
+      },
+    );
   };
 
-  // The click or key that opens the letter is often the one that takes the focus
-  // from the page field, whose save has only just left. The letter takes the
-  // page as the field shows it, and opens once that save is through: when it
-  // fails, its error stands alone, so no letter suggests the page was kept.
+  // The letter takes the page as the field shows it, and opens once that field's
+  // save is through: when it fails, its error stands alone, so no letter suggests
+  // the page was kept.
   const escrever = async (site: SiteDaPessoa) => {
     const pagina = campos.current.get(site.id)?.value;
-    const guardando = emCurso.current.get(chave(site));
-    if (guardando && !(await guardando)) return;
+    if (!(await salvamentos.guardado(chave(site)))) return;
     if (naTela.current) onPedido(site, pagina);
   };
 

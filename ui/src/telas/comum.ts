@@ -1,7 +1,8 @@
 import { useEffect, useRef, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { frase } from '../idioma';
-import type { Dia, EstadoPedido, EstadoSite, Marca, Pedido, TipoPedido } from '../tipos';
+import { normalizarErro } from '../ponte';
+import type { Dia, ErroPagina, EstadoPedido, EstadoSite, Marca, Pedido, TipoPedido } from '../tipos';
 
 export type Tom = 'neutral' | 'ok' | 'warn' | 'danger' | 'brand';
 
@@ -85,6 +86,39 @@ export function acimaDeTudo(conteudo: ReactNode) {
 
 // Whether the component is still on screen: a reply that arrives after it is
 // gone (section left, dialog closed) is dropped instead of set on nothing.
+/**
+ * A screen's saves that go out one record at a time (a field left, a chip
+ * clicked), for the control beside them that must act on what they store: the
+ * click or key that opens it is often the one that just took the focus from a
+ * field whose save has only left. `salvar` sends a record's save under its key
+ * (`desfazer` forgets what the screen took as sent when it fails, then the error
+ * goes to `onErro`; when it succeeds the dashboard is read again); `guardado`
+ * settles once the key's latest save and the dashboard after it are in, with
+ * whether it was stored, at once true when none is out.
+ */
+export function useSalvamentos(onMudou: () => void | Promise<void>, onErro: (erro: ErroPagina) => void) {
+  const emCurso = useRef(new Map<string, Promise<boolean>>());
+  const salvar = (chave: string, enviar: () => Promise<unknown>, desfazer: () => void) => {
+    const salvo = (async () => {
+      try {
+        await enviar();
+      } catch (e) {
+        desfazer();
+        onErro(normalizarErro(e));
+        return false;
+      }
+      await onMudou();
+      return true;
+    })();
+    emCurso.current.set(chave, salvo);
+    void salvo.then(() => {
+      if (emCurso.current.get(chave) === salvo) emCurso.current.delete(chave);
+    });
+  };
+  const guardado = (chave: string) => emCurso.current.get(chave) ?? Promise.resolve(true);
+  return { salvar, guardado };
+}
+
 export function useNaTela() {
   const naTela = useRef(true);
   useEffect(() => {

@@ -646,10 +646,6 @@ std::string caminho_do_aplicativo(std::string_view id) {
   return caminho;
 }
 
-}  // namespace
-
-namespace {
-
 // The Activate call's one argument. The startup token goes along, so the desktop
 // lets the window take the focus.
 GVariant* argumentos_de_ativacao() {

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACOTES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libicu-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libbrotli-dev ca-certificates
+  libicu-dev libxxhash-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libbrotli-dev ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev
   clang libclang-rt-14-dev
   nlohmann-json3-dev

@@ -131,6 +131,7 @@ senha-conselho-vazou = كلمة المرور هذه سُرّبت من قبل، �
 ## الأخطاء
 erro-nao-e-relatorio = ليس تقريرًا: ⁨{ $caminho }⁩
 erro-copia-invalida = الملف ليس نسخة من Sorvanta (⁨{ $mensagem }⁩)
+erro-dados-mudando = كان برنامج آخر يغيّر ملف البيانات؛ حاول مرة أخرى
 
 ## تقرير الشخص
 relatorio-titulo = طلبات الخصوصية · ⁨{ $nome }⁩ · ⁨{ $data }⁩

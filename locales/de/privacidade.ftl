@@ -124,6 +124,7 @@ senha-conselho-vazou = Dieses Passwort ist bereits kompromittiert und steht auf 
 ## Fehler
 erro-nao-e-relatorio = kein Bericht: { $caminho }
 erro-copia-invalida = die Datei ist keine Sorvanta-Kopie ({ $mensagem })
+erro-dados-mudando = ein anderes Programm hat gerade die Datendatei geändert; versuchen Sie es erneut
 
 ## Bericht der Person
 relatorio-titulo = Datenschutzanträge · { $nome } · { $data }

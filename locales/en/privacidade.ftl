@@ -124,6 +124,7 @@ senha-conselho-vazou = This password has already leaked and is on the lists scam
 ## Errors
 erro-nao-e-relatorio = not a report: { $caminho }
 erro-copia-invalida = the file isn't a Sorvanta copy ({ $mensagem })
+erro-dados-mudando = another program was changing the data file; try again
 
 ## Person report
 relatorio-titulo = Privacy requests · { $nome } · { $data }

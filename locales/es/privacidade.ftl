@@ -124,6 +124,7 @@ senha-conselho-vazou = Esta contraseña ya se filtró y está en las listas que 
 ## Errores
 erro-nao-e-relatorio = no es un informe: { $caminho }
 erro-copia-invalida = el archivo no es una copia de Sorvanta ({ $mensagem })
+erro-dados-mudando = otro programa estaba modificando el archivo de datos; inténtalo de nuevo
 
 ## Informe de la persona
 relatorio-titulo = Solicitudes de privacidad · { $nome } · { $data }

@@ -124,6 +124,7 @@ senha-conselho-vazou = Ce mot de passe a déjà fuité et figure sur les listes 
 ## Erreurs
 erro-nao-e-relatorio = ce n'est pas un rapport : { $caminho }
 erro-copia-invalida = le fichier n'est pas une copie de Sorvanta ({ $mensagem })
+erro-dados-mudando = un autre programme modifiait le fichier de données ; réessayez
 
 ## Rapport de la personne
 relatorio-titulo = Demandes de confidentialité · { $nome } · { $data }

@@ -124,6 +124,7 @@ senha-conselho-vazou = Questa password è già stata compromessa ed è negli ele
 ## Errori
 erro-nao-e-relatorio = non è un rapporto: { $caminho }
 erro-copia-invalida = il file non è una copia di Sorvanta ({ $mensagem })
+erro-dados-mudando = un altro programma stava modificando il file dei dati; riprova
 
 ## Rapporto della persona
 relatorio-titulo = Richieste sulla privacy · { $nome } · { $data }

@@ -112,6 +112,7 @@ senha-conselho-vazou = このパスワードはすでに漏えいしており、
 ## エラー
 erro-nao-e-relatorio = レポートではありません: { $caminho }
 erro-copia-invalida = このファイルは Sorvanta のコピーではありません（{ $mensagem }）
+erro-dados-mudando = 別のプログラムがデータファイルを変更していました。もう一度お試しください
 
 ## 本人のレポート
 relatorio-titulo = プライバシーの依頼 · { $nome } · { $data }

@@ -124,6 +124,7 @@ senha-conselho-vazou = Esta senha já vazou e está nas listas que os golpistas 
 ## Erros
 erro-nao-e-relatorio = não é um relatório: { $caminho }
 erro-copia-invalida = o arquivo não é uma cópia do Sorvanta ({ $mensagem })
+erro-dados-mudando = outro programa estava alterando o arquivo de dados; tente de novo
 
 ## Relatório da pessoa
 relatorio-titulo = Pedidos de privacidade · { $nome } · { $data }

@@ -124,6 +124,7 @@ senha-conselho-vazou = Esta palavra-passe já foi exposta numa fuga de dados e e
 ## Erros
 erro-nao-e-relatorio = não é um relatório: { $caminho }
 erro-copia-invalida = o ficheiro não é uma cópia do Sorvanta ({ $mensagem })
+erro-dados-mudando = outro programa estava a alterar o ficheiro de dados; tente novamente
 
 ## Relatório da pessoa
 relatorio-titulo = Pedidos de privacidade · { $nome } · { $data }

@@ -53,7 +53,8 @@ std::vector<std::string> ids_esperados() {
   for (const char* e : {"rascunho", "enviado", "em-andamento", "atendido", "recusado"})
     ids.push_back(std::string("estado-pedido-") + e);
   for (const char* a : {"aviso-prazo-vencido", "aviso-vence-logo", "aviso-reconferir", "senha-conselho-limpa",
-                        "senha-conselho-vazou", "erro-nao-e-relatorio", "erro-copia-invalida", "relatorio-titulo",
+                        "senha-conselho-vazou", "erro-nao-e-relatorio", "erro-copia-invalida", "erro-dados-mudando",
+                        "relatorio-titulo",
                         "relatorio-h1", "relatorio-gerado", "relatorio-lei", "relatorio-pedidos", "relatorio-nenhum",
                         "relatorio-col-empresa", "relatorio-col-pedido", "relatorio-col-enviado", "relatorio-col-prazo",
                         "relatorio-col-situacao", "relatorio-col-protocolo", "relatorio-vencido", "relatorio-sites",
@@ -461,6 +462,9 @@ TEST(Textos, TodasAsMensagensEmPortuguesDoBrasilEEmIngles) {
       {"erro-copia-invalida",
        "o arquivo não é uma cópia do Sorvanta ({ $mensagem })",
        "the file isn't a Sorvanta copy ({ $mensagem })"},
+      {"erro-dados-mudando",
+       "outro programa estava alterando o arquivo de dados; tente de novo",
+       "another program was changing the data file; try again"},
       {"relatorio-titulo",
        "Pedidos de privacidade · { $nome } · { $data }",
        "Privacy requests · { $nome } · { $data }"},

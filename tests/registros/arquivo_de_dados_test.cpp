@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <utility>
 
+#include "privacidade/idioma/idioma.hpp"
 #include "privacidade/registros/arquivo_de_dados.hpp"
 #include "privacidade/registros/json.hpp"
 #include "privacidade/registros/registros_json.hpp"
@@ -26,36 +30,64 @@ namespace {
 
 // Faults the file system gives on demand during a save: an examination of the data
 // file that fails (a failing disk), modes that cannot be changed (vfat, exFAT, many
-// FUSE mounts refuse chmod), a rename onto the data file that fails or that the
-// file system does not know the flags of (NFS, many FUSE mounts), and a file put at
-// the data file's name the moment before the save puts its own there (a sync client
-// renaming another device's version over it).
+// FUSE mounts refuse chmod), a rename onto the data file that fails, renameat2's
+// flags unknown (NFS and FUSE know neither, the kernel's vfat and exFAT no
+// exchange), hard links refused, names kept aside that cannot be made (a full disk,
+// a FUSE daemon answering ENOENT under load), and a sync client renaming another
+// device's version over the data file at a chosen moment of the save.
+enum class Momento {
+  nenhum,
+  por_no_lugar,  // a rename onto the data file's name that the file system carries out
+  ligar,         // a hard link made of any file
+  olhar,         // a look at the data file's name
+  copiar,        // the flush of a copy made where a link was refused
+};
 struct Falhas {
-  int exame_dos_dados = 0;  // the errno of fstatat on "dados.json"
-  int modos = 0;            // the errno of fchmod
-  int por_no_lugar = 0;     // the errno of a rename onto `nome`
-  bool sem_troca = false;   // renameat2 refuses its flags with EINVAL
-  int ligacoes = 0;         // the errno of linkat
-  std::function<void()> ao_copiar = {};  // run once, when the copy made for a refused link is flushed
-  std::function<void()> antes_de_por_no_lugar = {};  // run once, before the first rename onto `nome`
+  int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
+  int modos = 0;             // the errno of fchmod
+  int por_no_lugar = 0;      // the errno of a rename onto `nome` that is not refused for its flags
+  bool sem_flags = false;    // renameat2 refuses both flags with EINVAL
+  bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL
+  int ligacoes = 0;          // the errno of linkat
+  int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
+  std::function<void()> sincronizar = {};  // the sync client's move
+  Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
+  int vez = 1;
+  bool sempre = false;  // … and before every one after it
   const char* nome = "dados.json";  // the data file's name in its folder
 };
 Falhas falhas;
+int momentos = 0;
 // A link was refused while `ligacoes` is set: the library copies the file instead.
 bool copiando = false;
 
-// A call onto the data file's name: the armed faults, then the system call.
-long sobre_os_dados(const char* novo, unsigned flags, const std::function<long()>& chamada) {
+void momento(Momento m) {
+  if (m != falhas.quando || !falhas.sincronizar) return;
+  ++momentos;
+  if (momentos == falhas.vez || (falhas.sempre && momentos > falhas.vez)) falhas.sincronizar();
+}
+
+bool guardado(const char* nome) {
+  const std::string_view n(nome);
+  return n.find(".guardado-") != n.npos || n.find(".ilegivel-") != n.npos;
+}
+
+// A rename: the armed faults, then the system call.
+long renomear(const char* novo, unsigned flags, const std::function<long()>& chamada) {
+  if ((falhas.sem_flags && flags != 0) || (falhas.sem_troca && (flags & RENAME_EXCHANGE))) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (falhas.guardar && guardado(novo)) {
+    errno = falhas.guardar;
+    return -1;
+  }
   if (std::string_view(novo) == falhas.nome) {
-    if (auto antes = std::exchange(falhas.antes_de_por_no_lugar, nullptr)) antes();
+    momento(Momento::por_no_lugar);
     if (falhas.por_no_lugar) {
       errno = falhas.por_no_lugar;
       return -1;
     }
-  }
-  if (falhas.sem_troca && flags != 0) {
-    errno = EINVAL;
-    return -1;
   }
   return chamada();
 }
@@ -65,6 +97,7 @@ long sobre_os_dados(const char* novo, unsigned flags, const std::function<long()
 // The library's calls of these reach the definitions of this program before the C
 // library's; unarmed, they are the system calls themselves.
 extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) noexcept {
+  if (std::string_view(nome) == falhas.nome) momento(Momento::olhar);
   if (falhas.exame_dos_dados && std::string_view(nome) == "dados.json") {
     errno = falhas.exame_dos_dados;
     return -1;
@@ -81,27 +114,49 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 }
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
+  momento(Momento::ligar);
   if (falhas.ligacoes) {
     copiando = true;
     errno = falhas.ligacoes;
     return -1;
   }
+  if (falhas.guardar && guardado(novo)) {
+    errno = falhas.guardar;
+    return -1;
+  }
   return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
 }
 
+// Through the next definition (a sanitizer's, else the C library's), which keeps
+// its own account of descriptors.
+extern "C" int openat(int pasta, const char* nome, int flags, ...) {
+  mode_t modo = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    modo = static_cast<mode_t>(va_arg(args, unsigned));
+    va_end(args);
+  }
+  if (falhas.guardar && (flags & O_CREAT) && guardado(nome)) {
+    errno = falhas.guardar;
+    return -1;
+  }
+  using Openat = int (*)(int, const char*, int, ...);
+  static const auto proxima = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
+  return proxima(pasta, nome, flags, modo);
+}
+
 extern "C" int fsync(int fd) noexcept {
-  if (std::exchange(copiando, false))
-    if (auto copiar = std::exchange(falhas.ao_copiar, nullptr)) copiar();
+  if (std::exchange(copiando, false)) momento(Momento::copiar);
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  return static_cast<int>(
-      sobre_os_dados(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
+  return static_cast<int>(renomear(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
 }
 
 extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {
-  return static_cast<int>(sobre_os_dados(novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
+  return static_cast<int>(renomear(novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
 }
 
 namespace {
@@ -376,12 +431,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const std::string boa = dados_para_json_indentado(com("Copia"));
   const std::string velho = dados_para_json_indentado(com("Velho"));
   const std::string outro = dados_para_json_indentado(com("Outro"));
+  const std::string velha = dados_para_json_indentado(com("Velha"));
   Dados tres = com("Ana");
   tres.pessoas.push_back(com("Bia").pessoas[0]);
   tres.pessoas.push_back(com("Carla").pessoas[0]);
   const std::string completo = dados_para_json_indentado(tres);
   struct Caso {
-    const char* nome;
+    std::string nome;
     std::function<void()> antes_de_carregar;
     std::function<void()> depois_de_carregar;
     Dados carregado;
@@ -392,6 +448,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     Falhas falhas = {};         // what the file system refuses during the save
     fs::path pasta_depois = {};  // where the data folder is by then, when moved
     std::optional<Dados> no_fim = {};  // what the next start loads at the end, when not the obvious
+    // Texts of others that stood at the data file's name: each must still be in some
+    // file under the folder at the end.
+    std::vector<std::string> alheios = {};
   };
   const fs::path fora = raiz_ / "fora.json";
   const fs::path vitima = raiz_ / "vitima.txt";
@@ -402,6 +461,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     std::vector<std::string> r;
     for (const auto& e : fs::directory_iterator(pasta))
       if (e.path().filename().string().rfind(prefixo, 0) == 0) r.push_back(ler(e.path()));
+    return r;
+  };
+  // Every file kept aside in the data folder, by either name.
+  const auto mantidos = [&] {
+    auto r = guardados_em(pasta_, "dados.json.guardado-");
+    for (auto& i : guardados_em(pasta_, "dados.json.ilegivel-")) r.push_back(i);
     return r;
   };
   // A sync client puts another device's version in place: written beside, renamed over.
@@ -415,7 +480,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
     ASSERT_TRUE(salvar(com("Depois")));
   };
-  const Caso casos[] = {
+  std::vector<Caso> casos = {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
       {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa, [] {}},
@@ -517,14 +582,23 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // also where the file system knows no exchange and the save looks again.
       {"posto no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.antes_de_por_no_lugar = sincronizar}},
-      {"posto no lugar durante o salvamento, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
-       boa, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.sem_troca = true,
-        .antes_de_por_no_lugar = sincronizar}},
+       {.sincronizar = sincronizar, .quando = Momento::por_no_lugar}, {}, {}, {outro}},
+      // Without renameat2's flags: put there after the save gave the data file its
+      // second name, right before the last look (the third look at the name).
+      {"posto no lugar antes da ultima olhada, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
+       velho, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
+       false, {.sem_flags = true, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 3}, {}, {}, {outro}},
+      // The kernel's vfat and exFAT: no exchange, but a rename that refuses to replace.
+      // The file moved aside becomes the backup copy; one put at the emptied name is
+      // moved aside too, never replaced.
+      {"so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+       [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_troca = true}},
+      {"posto no nome esvaziado, so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
+       {.sem_troca = true, .sincronizar = sincronizar, .quando = Momento::por_no_lugar, .vez = 2}, {}, {}, {outro}},
       {"posto no nome vazio durante o salvamento", [] {}, [] {}, com("Copia"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.antes_de_por_no_lugar = [&] { gravar(arquivo(), outro); }}},
+       {.sincronizar = [&] { gravar(arquivo(), outro); }, .quando = Momento::por_no_lugar}, {}, {}, {outro}},
       {"posto no lugar do alvo da ligacao durante o salvamento",
        [&] {
          gravar(sincronizada / "meus.json", velho);
@@ -537,12 +611,14 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_FALSE(fs::exists(sincronizada / "meus.json.bak"));
        },
        true,
-       {.antes_de_por_no_lugar =
+       {.sincronizar =
             [&] {
               gravar(sincronizada / "sinc", outro);
               fs::rename(sincronizada / "sinc", sincronizada / "meus.json");
             },
-        .nome = "meus.json"}},
+        .quando = Momento::por_no_lugar,
+        .nome = "meus.json"},
+       {}, {}, {outro}},
       // vfat and FUSE mounts know neither hard links nor the exchange: the file the
       // program loaded still becomes the backup copy, by a copy, and is not kept aside.
       {"sem ligacoes nem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
@@ -551,28 +627,75 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_TRUE(guardados().empty());
        },
        false,
-       {.modos = EPERM, .sem_troca = true, .ligacoes = EPERM}},
-      {"posto no lugar durante a copia, sem ligacoes nem troca", [&] { gravar(arquivo(), velho); }, [] {},
-       com("Velho"), "", boa,
+       {.modos = EPERM, .sem_flags = true, .ligacoes = EPERM}},
+      // The copy made, the name changed: the copy of the program's own file becomes
+      // the backup copy, and the newcomer is kept.
+      {"posto no lugar durante a copia, sem ligacoes nem flags", [&] { gravar(arquivo(), velho); }, [] {},
+       com("Velho"), "", velho,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.sem_troca = true,
-        .ligacoes = EPERM,
-        .ao_copiar = sincronizar}},
+       {.sem_flags = true, .ligacoes = EPERM, .sincronizar = sincronizar, .quando = Momento::copiar}, {}, {},
+       {outro}},
       // The last step fails: the data file and its backup copy stay as they were, two
       // files, and the next save leaves nothing beside them.
       {"ultimo passo falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", velho,
        ultimo_passo_falhou,
        false, {.por_no_lugar = EIO}, {}, com("Depois")},
-      {"ultimo passo falha, sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho,
-       ultimo_passo_falhou,
-       false, {.por_no_lugar = EIO, .sem_troca = true}, {}, com("Depois")},
+      {"ultimo passo falha, so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, {.por_no_lugar = EIO, .sem_troca = true},
+       {}, com("Depois")},
+      {"ultimo passo falha, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, {.por_no_lugar = EIO, .sem_flags = true},
+       {}, com("Depois")},
+      {"ultimo passo falha, sem ligacoes nem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false,
+       {.por_no_lugar = EIO, .sem_flags = true, .ligacoes = EPERM}, {}, com("Depois")},
+      // The keep-aside fails after the exchange, and the undo finds another version
+      // put at the name meanwhile: that one is never taken for the new text.
+      {"desfeito com um arquivo chegando", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "No space left on device (os error 28)", velho,
+       [&] {
+         EXPECT_EQ(ler(copia()), boa);
+         ASSERT_TRUE(salvar(com("Depois")));
+         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
+       },
+       false, {.guardar = ENOSPC, .sincronizar = sincronizar, .quando = Momento::por_no_lugar, .vez = 2}, {},
+       com("Depois"), {outro}},
+      // FUSE mounts renumber a file the kernel forgot: the program's own text is still
+      // its own, and becomes the backup copy.
+      {"proprio arquivo renumerado", [&] { gravar(arquivo(), velho); },
+       [&] {
+         gravar(pasta_ / "renumerado", velho);
+         fs::rename(pasta_ / "renumerado", arquivo());
+       },
+       com("Velho"), "", velho, [&] { EXPECT_TRUE(mantidos().empty()); }},
+      // Rewritten in place with the same length and time: another text all the same.
+      {"reescrito no lugar com o mesmo tamanho e hora", [&] { gravar(arquivo(), velho); },
+       [&] {
+         struct stat antes{};
+         ASSERT_EQ(::stat(arquivo().c_str(), &antes), 0);
+         ASSERT_EQ(velha.size(), velho.size());
+         std::fstream(arquivo(), std::ios::in | std::ios::out | std::ios::binary) << velha;
+         const struct timespec horas[2] = {antes.st_atim, antes.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, arquivo().c_str(), horas, 0), 0);
+       },
+       com("Velho"), "", boa,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{velha}); }, false, {},
+       {}, {}, {velha}},
       // What a save killed after putting its text in place left at the temporary name:
       // the file it had replaced, kept by the next save.
       {"sobra de um salvamento interrompido", [&] { gravar(arquivo(), velho); },
        [&] { gravar(temporario(), outro); }, com("Velho"), "", velho,
-       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }},
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false, {},
+       {}, {}, {outro}},
+      // Half a text at the save's own names: perhaps someone's half-synced file, kept.
+      {"sobra ilegivel no temporario", [&] { gravar(arquivo(), velho); }, [&] { gravar(temporario(), "{\"pess"); },
+       com("Velho"), "", velho,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.ilegivel-"), std::vector<std::string>{"{\"pess"}); }, false,
+       {}, {}, {}, {"{\"pess"}},
+      // The same bytes as the data file: a copy stays, nothing is kept twice.
+      {"sobra igual aos dados", [&] { gravar(arquivo(), velho); }, [&] { gravar(temporario(), velho); }, com("Velho"),
+       "", velho, [&] { EXPECT_TRUE(mantidos().empty()); }},
       // A data file that cannot be looked at may be anything: it is not replaced.
       {"exame dos dados falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", boa,
@@ -617,7 +740,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_EQ(modo(copia()), 0600u);
        }},
       {"sobra de uma copia interrompida", [&] { gravar(arquivo(), velho); },
-       [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho, [] {}},
+       [&] { gravar(pasta_ / "dados.json.bak.tmp", "{\"pess"); }, com("Velho"), "", velho,
+       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.ilegivel-"), std::vector<std::string>{"{\"pess"}); }, false,
+       {}, {}, {}, {"{\"pess"}},
       // The folder the program holds is the folder it writes: moved, it still
       // receives the saves; removed, they fail; nothing is made at the old name.
       {"pasta renomeada", [&] { gravar(arquivo(), velho); }, [&] { fs::rename(pasta_, movida); }, com("Velho"), "",
@@ -644,8 +769,48 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        },
        false, {}, movida},
   };
+  // A name kept aside that cannot be made (a full disk, a FUSE daemon that answers
+  // ENOENT under load, a refusal) fails the save, by whichever way the text would
+  // have been put in place, and the save then changes nothing.
+  const std::pair<const char*, Falhas> maneiras[] = {
+      {"com troca", {}},
+      {"so sem troca", {.sem_troca = true}},
+      {"sem ligacoes nem flags", {.sem_flags = true, .ligacoes = EPERM}},
+  };
+  for (const int erro : {ENOENT, ENOSPC, EPERM})
+    for (auto [maneira, f] : maneiras) {
+      f.guardar = erro;
+      casos.push_back({std::string("guardar a parte falha com ") + strerrorname_np(erro) + ", " + maneira,
+                       [&] { gravar(arquivo(), velho); },
+                       [] {},
+                       com("Velho"),
+                       texto_do_sistema(erro),
+                       boa,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), velho);
+                         EXPECT_TRUE(mantidos().empty());
+                       },
+                       false,
+                       f});
+    }
+  // A sync client that puts a new version at the name before every look: the save
+  // gives up with a message of its own, and keeps every version it had a hold of.
+  casos.push_back({"muda sem parar, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+                   traduzir_com("erro-dados-mudando"), boa,
+                   [&] {
+                     EXPECT_EQ(ler(arquivo()), outro);
+                     const auto guardados = guardados_em(pasta_, "dados.json.guardado-");
+                     EXPECT_FALSE(guardados.empty());
+                     for (const auto& g : guardados) EXPECT_EQ(g, outro);
+                   },
+                   false,
+                   {.sem_flags = true, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2, .sempre = true},
+                   {},
+                   com("Outro"),
+                   {outro}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    momentos = 0;
     aberta_.reset();
     fs::remove_all(raiz_);
     fs::create_directories(pasta_);
@@ -676,6 +841,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     }
     // The next start finds what the save left: the change, or what the failed save found.
     EXPECT_EQ(no_disco(pasta), c.no_fim.value_or(c.erro.empty() ? com("Novo") : c.carregado));
+    for (const std::string& alheio : c.alheios) {
+      bool achado = false;
+      for (const auto& e : fs::recursive_directory_iterator(raiz_))
+        achado = achado || (e.is_regular_file() && ler(e.path()) == alheio);
+      EXPECT_TRUE(achado) << "lost: " << alheio;
+    }
   }
 }
 
@@ -752,10 +923,10 @@ TEST(TextoDoArquivo, EOTextoIndentadoDoEscritor) {
     EXPECT_EQ(dados_para_json_indentado(d), um_escritor(d));
 }
 
-// Where the system refuses a hard link (here: the kernel's protection of files owned
-// by someone else, as another account), the backup copy is a flushed byte copy,
-// still renamed into place whole.
-TEST_F(ArquivoDeDados, CopiaQuandoNaoHaLigacao) {
+// The program's own file, owned by another account (restored as root, say): the
+// backup copy is a flushed byte copy that is the user's own and owner-only, renamed
+// into place whole, and nothing else of it is left.
+TEST_F(ArquivoDeDados, CopiaDeArquivoDeOutraConta) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account on root's file";
   constexpr uid_t NINGUEM = 65534;
   const std::string um = dados_para_json_indentado(com("Um"));
@@ -770,14 +941,12 @@ TEST_F(ArquivoDeDados, CopiaQuandoNaoHaLigacao) {
   ASSERT_GE(filho, 0);
   if (filho == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0) ::_exit(2);
-    if (::link(arquivo().c_str(), (pasta_ / "prova").c_str()) == 0) ::_exit(3);  // links are not refused here
     if (carregar().dados != com("Um")) ::_exit(4);
     ::_exit(salvar(com("Dois")) ? 0 : 5);
   }
   int status = 0;
   ::waitpid(filho, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << status;
-  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "this system lets anyone link to others' files";
   ASSERT_EQ(WEXITSTATUS(status), 0);
 
   EXPECT_EQ(ler(arquivo()), dados_para_json_indentado(com("Dois")));
@@ -788,4 +957,6 @@ TEST_F(ArquivoDeDados, CopiaQuandoNaoHaLigacao) {
   EXPECT_EQ(st.st_uid, NINGUEM);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_FALSE(fs::exists(pasta_ / "dados.json.bak.tmp"));
+  for (const auto& e : fs::directory_iterator(pasta_))
+    EXPECT_TRUE(e.path().filename() == "dados.json" || e.path().filename() == "dados.json.bak") << e.path();
 }

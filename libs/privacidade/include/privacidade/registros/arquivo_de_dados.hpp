@@ -10,14 +10,13 @@
 // a folder renamed while the program runs keeps receiving the saves, one removed
 // makes them fail, and a new folder made at the old name is never written by it.
 //
-// The new text takes the data file's place in one step that hands back whatever
-// stood there (renameat2's exchange), and only then does the backup copy become the
-// file it replaced, by a rename, never by rewriting the backup in place; and only
-// when that file is the one this process loaded or last wrote. Any other file found
-// at the data file's name (one that did not load at start-up, one completed or put
-// there since, one a sync client renamed over it during the save) is never
-// destroyed: it is kept as "<name>.ilegivel-<UTC time>" when it does not read as
-// data, else as "<name>.guardado-<UTC time>".
+// A save removes a file only when it is provably its own: the temporary file it
+// wrote (checked against the descriptor it still holds), or a file byte-equal to
+// one that stays under another name; and the older backup copy gives way to the
+// newer. The program knows its own file by content, the bytes it last loaded or
+// wrote, never by an inode number. Anything else found at the data file's name or at
+// one of the save's own names is kept as "<name>.guardado-<UTC time>" when it reads
+// as data, else as "<name>.ilegivel-<UTC time>".
 
 #include <cstdint>
 #include <filesystem>
@@ -53,12 +52,13 @@ std::filesystem::path caminho_temporario(const std::filesystem::path& arquivo);
 std::filesystem::path caminho_da_copia(const std::filesystem::path& arquivo);
 
 namespace detalhe {
-// Which file stands at a name: the same file keeps its device, inode, size and
-// modification time; a rename keeps all four, any write changes the last.
-struct IdentidadeDeArquivo {
-  std::uint64_t dispositivo = 0, inode = 0;
-  std::int64_t tamanho = 0, segundos = 0, nanossegundos = 0;
-  bool operator==(const IdentidadeDeArquivo&) const = default;
+// The print of a file's content: its length and a 128-bit hash of its bytes. Inode
+// numbers cannot tell the program's own file: FUSE mounts renumber a file the kernel
+// forgot, and a rewrite in place keeps the number, the size and (to FAT's two
+// seconds) the time.
+struct Impressao {
+  std::uint64_t tamanho = 0, alta = 0, baixa = 0;
+  bool operator==(const Impressao&) const = default;
 };
 }  // namespace detalhe
 
@@ -101,9 +101,9 @@ class PastaDeDados {
 
   std::filesystem::path caminho_;
   int descritor_ = -1;
-  // The data file as this process loaded it or last wrote it: the only file that
-  // becomes the backup copy.
-  std::optional<detalhe::IdentidadeDeArquivo> conhecido_;
+  // The content of the data file as this process loaded it or last wrote it: only a
+  // file with that content becomes the backup copy.
+  std::optional<detalhe::Impressao> conhecido_;
   bool copia_ilegivel_ = false;  // the backup copy did not load at start-up and is not yet kept aside
 };
 
@@ -118,17 +118,20 @@ std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 // unreadable backup copy must be set aside before it is replaced.
 Carga carregar_dados(PastaDeDados& pasta);
 
-// Writes the temporary file (created anew, flushed to disk, never through a link),
-// exchanges it with the data file (or takes the empty name), makes what it replaced
-// the backup copy or keeps it aside, and flushes the folder. Where the file system
-// refuses renameat2's flags, the name is looked at again right before a plain
-// rename. A data file that is a link is saved at its final target, created there
-// when missing in an existing folder, the link kept, with the temporary file and the
-// backup copy beside the target; a link is never replaced. Afterwards data file and
-// backup copy are owner-only where the file system keeps modes. Fails only with
-// `disco`, and then the data file and its backup copy still are what they were and
-// nothing the save made is left; once the new text is in place nothing can fail any
-// more.
+// Writes the temporary file (created anew, flushed to disk, never through a link)
+// and puts it at the data file's name: by an exchange that hands back what stood
+// there, else (no exchange: the kernel's vfat and exFAT) by moving that file aside
+// and taking the empty name only while it is empty, else (neither: NFS, FUSE) by a
+// plain rename right after a last look. What stood there leaves the save's own
+// names at once; it becomes the backup copy when its content is the program's own,
+// and is kept aside otherwise. A data file that is a link is saved at its final
+// target, created there when missing in an existing folder, the link kept, with the
+// temporary file and the backup copy beside the target; a link is never replaced.
+// Afterwards data file and backup copy are owner-only where the file system keeps
+// modes. Fails only with `disco`: the system's text, or, when the data file kept
+// changing under every try, a message in the current language; the data file and
+// its backup copy then still are what they were. Once the new text is in place
+// nothing can fail any more.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
 
 // The one text of the data file and of the copy file: two-space indentation, line

@@ -1,0 +1,43 @@
+#pragma once
+
+// The data file as the held folder and its links lead to it: what the load, the
+// saves and the exports share.
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "arquivos.hpp"
+
+namespace privacidade {
+
+inline constexpr const char* NOME_DOS_DADOS = "dados.json";
+
+// Where the data file is: the folder it stands in, open, and its name there.
+struct Local {
+  int pasta = -1;               // the data folder's descriptor, or `propria`'s
+  arquivos::Descritor propria;  // a linked file's folder, opened to find it
+  std::string nome;
+  bool ligacao = false;  // reached through a link
+  bool existe = false;
+  struct stat st{};  // what stands at the name, when `existe`
+};
+
+// Follows the links at the data file's name in the folder `pasta` to the name they
+// lead to, each relative to the folder of the link that names it, and looks at what
+// stands there. Fails with the system's text when any step cannot be looked at (a
+// linked file's folder that is missing: an unmounted drive, a synced folder not
+// there yet), or for a link to a folder; a missing name at the end is no failure.
+ResultadoComando<Local> localizar(int pasta);
+
+// The data read from the open file `fd` from where it stands, or nothing when it is
+// no regular file, cannot be read or does not parse; `impressao`, when given,
+// receives the print of the bytes read.
+std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr);
+
+// The temporary file's and the backup copy's names beside the data file `nome`.
+std::string nome_temporario(const std::string& nome);
+std::string nome_da_copia(const std::string& nome);
+
+}  // namespace privacidade

@@ -63,14 +63,14 @@ bool le_como_dados(int pasta, const std::string& nome) {
   return fd.valido() && ler_dados_de(fd.get()).has_value();
 }
 
-// Moves the file at `de`, in one rename, to "<base><tipo><UTC time>", with "-2",
+// Moves the file at `de`, in one rename, to "<base><tipo><carimbo>", with "-2",
 // "-3"… where that is taken: a name nothing else writes. 0 with the name in `para`,
 // or the errno. Where the file system knows no rename that refuses to replace, the
 // name is looked at right before a plain rename; with `so_sem_substituir` it then
 // moves nothing and says so (EINVAL).
-int tirar_do_caminho(int pasta, const std::string& de, const std::string& base, const char* tipo, std::string& para,
-                     bool so_sem_substituir = false) {
-  const std::string prefixo = base + tipo + arquivos::carimbo_utc();
+int tirar_do_caminho(int pasta, const std::string& de, const std::string& base, const char* tipo,
+                     const std::string& carimbo, std::string& para, bool so_sem_substituir = false) {
+  const std::string prefixo = base + tipo + carimbo;
   for (int n = 1; n < 1000; ++n) {
     para = n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
     if (::renameat2(pasta, de.c_str(), pasta, para.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -90,8 +90,9 @@ int tirar_do_caminho(int pasta, const std::string& de, const std::string& base, 
 // longer be read is kept too), else a flushed copy. `visto` is left open on the
 // file that received the name (FUSE keeps its number while it is open), `st` its
 // metadata. 0 or the errno.
-int dar_segundo_nome(int pasta, const std::string& nome, std::string& para, Descritor& visto, struct stat& st) {
-  const std::string prefixo = nome + GUARDADO + arquivos::carimbo_utc();
+int dar_segundo_nome(int pasta, const std::string& nome, const std::string& carimbo, std::string& para,
+                     Descritor& visto, struct stat& st) {
+  const std::string prefixo = nome + GUARDADO + carimbo;
   for (int n = 1; n < 1000; ++n) {
     para = n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
     if (::linkat(pasta, nome.c_str(), pasta, para.c_str(), 0) == 0) {
@@ -134,6 +135,10 @@ struct Salvamento {
   const std::string temporario = nome_temporario(local.nome);
   const std::string copia = nome_da_copia(local.nome);
   const std::string copia_temporaria = copia + ".tmp";
+  // The time in the names of files kept aside, taken before anything moves: the
+  // first call reads the time zone, and a displaced file must leave the save's
+  // names in the very next call.
+  const std::string carimbo = arquivos::carimbo_utc();
   // The temporary file, held open: a name is this save's own only while it leads here.
   Descritor escrito;
   struct stat st_escrito{};
@@ -177,7 +182,7 @@ int guardar_sobras(const Salvamento& s) {
     }
     std::string para;
     const char* tipo = le_como_dados(s.pasta(), sobra) ? GUARDADO : ILEGIVEL;
-    const int e = tirar_do_caminho(s.pasta(), sobra, s.local.nome, tipo, para);
+    const int e = tirar_do_caminho(s.pasta(), sobra, s.local.nome, tipo, s.carimbo, para);
     if (e && !(e == ENOENT && sumiu(s.pasta(), sobra))) return e;
   }
   return 0;
@@ -240,7 +245,7 @@ int trocar(Salvamento& s) {
       continue;
     }
     std::string para;
-    const int e = tirar_do_caminho(s.pasta(), s.temporario, s.local.nome, GUARDADO, para);
+    const int e = tirar_do_caminho(s.pasta(), s.temporario, s.local.nome, GUARDADO, s.carimbo, para);
     if (e == ENOENT && sumiu(s.pasta(), s.temporario)) return 0;  // taken away meanwhile: nothing to keep
     if (e) {
       desfazer_troca(s);
@@ -274,7 +279,7 @@ int tirar_e_ocupar(Salvamento& s) {
     }
     if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return DE_NOVO;
     std::string para;
-    e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, GUARDADO, para, true);
+    e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, GUARDADO, s.carimbo, para, true);
     if (e == ENOENT && sumiu(s.pasta(), s.local.nome)) continue;
     if (e) return e;
     s.deslocados.push_back(para);
@@ -310,14 +315,14 @@ int substituir_olhando(Salvamento& s) {
     std::string para;
     if (!S_ISREG(st.st_mode)) {
       // A named pipe, a device or a socket: moved aside whole, and the name looked at again.
-      const int e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, ILEGIVEL, para);
+      const int e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, ILEGIVEL, s.carimbo, para);
       if (e && !(e == ENOENT && sumiu(s.pasta(), s.local.nome))) return e;
       if (!e) s.deslocados.push_back(para);
       continue;
     }
     Descritor visto;
     struct stat st_visto{};
-    int e = dar_segundo_nome(s.pasta(), s.local.nome, para, visto, st_visto);
+    int e = dar_segundo_nome(s.pasta(), s.local.nome, s.carimbo, para, visto, st_visto);
     if (e == DE_NOVO || (e == ENOENT && sumiu(s.pasta(), s.local.nome))) continue;
     if (e) return e;
     s.deslocados.push_back(para);
@@ -352,7 +357,7 @@ void fazer_copia(Salvamento& s, const std::string& guardado, const Descritor& fd
     struct stat b{};
     std::string para;
     if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(b.st_mode) &&
-        tirar_do_caminho(s.pasta(), s.copia, s.copia, ILEGIVEL, para) != 0)
+        tirar_do_caminho(s.pasta(), s.copia, s.copia, ILEGIVEL, s.carimbo, para) != 0)
       return;
     s.copia_ilegivel = false;
   }
@@ -402,7 +407,7 @@ void arquivar(Salvamento& s, const std::string& guardado) {
   if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) (void)::fchmod(fd.get(), 0600);
   if (guardado.find(GUARDADO) == std::string::npos || ler_dados_de(fd.get())) return;
   std::string para;
-  (void)tirar_do_caminho(s.pasta(), guardado, s.local.nome, ILEGIVEL, para);
+  (void)tirar_do_caminho(s.pasta(), guardado, s.local.nome, ILEGIVEL, s.carimbo, para);
 }
 
 // One try, top to bottom.

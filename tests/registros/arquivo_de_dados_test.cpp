@@ -49,6 +49,7 @@ struct Falhas {
   bool sem_flags = false;    // renameat2 refuses both flags with EINVAL
   bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL
   int ligacoes = 0;          // the errno of linkat
+  int ausente = 0;           // links that find no file at the name, as during a rename over it on FUSE
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
@@ -115,6 +116,11 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   momento(Momento::ligar);
+  if (falhas.ausente > 0) {
+    --falhas.ausente;
+    errno = ENOENT;
+    return -1;
+  }
   if (falhas.ligacoes) {
     copiando = true;
     errno = falhas.ligacoes;
@@ -588,6 +594,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       {"posto no lugar antes da ultima olhada, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
        velho, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
        false, {.sem_flags = true, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 3}, {}, {}, {outro}},
+      // On FUSE a rename over the data file leaves the name empty for a moment: the
+      // save looks again rather than fail.
+      {"nome vazio por um instante, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+       [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_flags = true, .ausente = 1}},
       // The kernel's vfat and exFAT: no exchange, but a rename that refuses to replace.
       // The file moved aside becomes the backup copy; one put at the emptied name is
       // moved aside too, never replaced.

@@ -104,9 +104,11 @@ int dar_segundo_nome(int pasta, const std::string& nome, const std::string& cari
     }
     int e = errno;
     if (e == EEXIST) continue;
-    if (e == ENOENT) return e;
+    // No file at the name for a moment: on FUSE a rename over it is not one step.
+    if (e == ENOENT) return DE_NOVO;
     visto = Descritor(abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
-    if (!visto.valido() || ::fstat(visto.get(), &st) != 0) return errno;
+    if (!visto.valido()) return errno == ENOENT ? DE_NOVO : errno;
+    if (::fstat(visto.get(), &st) != 0) return errno;
     if (!S_ISREG(st.st_mode)) return DE_NOVO;
     Descritor copia;
     if ((e = arquivos::criar_novo(pasta, para.c_str(), copia))) {
@@ -323,6 +325,8 @@ int substituir_olhando(Salvamento& s) {
     Descritor visto;
     struct stat st_visto{};
     int e = dar_segundo_nome(s.pasta(), s.local.nome, s.carimbo, para, visto, st_visto);
+    // A create refused with ENOENT (FUSE vfat under load) is a failure unless the
+    // file really is gone.
     if (e == DE_NOVO || (e == ENOENT && sumiu(s.pasta(), s.local.nome))) continue;
     if (e) return e;
     s.deslocados.push_back(para);

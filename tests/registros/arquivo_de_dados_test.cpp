@@ -158,7 +158,8 @@ extern "C" int fsync(int fd) noexcept {
 }
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  return static_cast<int>(renomear(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
+  return static_cast<int>(
+      renomear(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
 }
 
 extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {

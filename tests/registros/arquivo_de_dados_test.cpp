@@ -590,6 +590,36 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       {"posto no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
        {.sincronizar = sincronizar, .quando = Momento::por_no_lugar}, {}, {}, {outro}},
+      // A folder or a link put at the name during the save is the user's own
+      // arrangement: put back, and the save treats it as it treats one found there.
+      {"pasta posta no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Is a directory (os error 21)", boa,
+       [&] {
+         EXPECT_EQ(ler(arquivo() / "dentro.txt"), outro);
+         EXPECT_TRUE(mantidos().empty());
+       },
+       false,
+       {.sincronizar =
+            [&] {
+              fs::remove(arquivo());
+              gravar(arquivo() / "dentro.txt", outro);
+            },
+        .quando = Momento::por_no_lugar},
+       {}, com("Copia"), {outro}},
+      {"ligacao posta no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
+       [&] {
+         EXPECT_EQ(ler(fora), dados_para_json_indentado(com("Novo")));
+         EXPECT_EQ(guardados_em(raiz_, "fora.json.guardado-"), std::vector<std::string>{outro});
+       },
+       true,
+       {.sincronizar =
+            [&] {
+              gravar(fora, outro);
+              fs::remove(arquivo());
+              fs::create_symlink(fora, arquivo());
+            },
+        .quando = Momento::por_no_lugar},
+       {}, {}, {outro}},
       // Without renameat2's flags: put there after the save gave the data file its
       // second name, right before the last look (the third look at the name).
       {"posto no lugar antes da ultima olhada, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",

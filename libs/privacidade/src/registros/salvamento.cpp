@@ -216,7 +216,7 @@ void desfazer_troca(const Salvamento& s) {
 // arrangement: back in place, and the save looks again. 0 when what was handed back
 // is a file.
 int repor_pasta_ou_ligacao(Salvamento& s) {
-  const std::string& guardado = s.deslocados.back();
+  const std::string guardado = s.deslocados.back();
   struct stat st{};
   if (::fstatat(s.pasta(), guardado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
       !(S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
@@ -292,7 +292,7 @@ int tirar_e_ocupar(Salvamento& s) {
 // The plain rename failed after the data file got its second name: that name goes
 // again, but only while the data file still holds the same bytes.
 void desfazer_segundo_nome(Salvamento& s) {
-  const std::string& guardado = s.deslocados.back();
+  const std::string guardado = s.deslocados.back();
   struct stat dados{}, segundo{};
   if (::fstatat(s.pasta(), s.nome(), &dados, AT_SYMLINK_NOFOLLOW) != 0 ||
       ::fstatat(s.pasta(), guardado.c_str(), &segundo, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))

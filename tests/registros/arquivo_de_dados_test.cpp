@@ -476,6 +476,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     for (auto& i : guardados_em(pasta_, "dados.json.ilegivel-")) r.push_back(i);
     return r;
   };
+  const auto uma_fila_guardada = [&] {
+    int filas = 0;
+    for (const auto& e : fs::directory_iterator(pasta_))
+      filas += e.path().filename().string().starts_with("dados.json.ilegivel-") && fs::is_fifo(e.symlink_status());
+    EXPECT_EQ(filas, 1);
+  };
   // A sync client puts another device's version in place: written beside, renamed over.
   const auto sincronizar = [&] {
     gravar(pasta_ / "sinc", outro);
@@ -490,7 +496,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   std::vector<Caso> casos = {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
-      {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa, [] {}},
+      // A named pipe at the name is moved aside whole, never read nor removed.
+      {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa,
+       uma_fila_guardada},
+      {"fila nomeada, sem flags", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "",
+       boa, uma_fila_guardada, false, {.sem_flags = true}},
       // A synced folder's file: saved where the link points, backed up beside it,
       // and the link stays; the data folder's own backup copy is not touched.
       {"ligacao para dados de fora",

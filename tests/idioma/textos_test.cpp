@@ -32,7 +32,7 @@ fluent::Recurso ler_motor(std::string_view tag) {
   return r.ok() ? std::move(r).valor() : fluent::Recurso{};
 }
 
-// The 108 ids, in file order.
+// The 109 ids, in file order.
 std::vector<std::string> ids_esperados() {
   std::vector<std::string> ids;
   const char* paises[] = {"br", "pt", "es", "fr", "de", "it", "ue", "uk", "us-ca", "us", "ca", "jp", "ar", "mx", "co", "outro"};

@@ -45,7 +45,8 @@ enum class Momento {
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
   int modos = 0;             // the errno of fchmod
-  int por_no_lugar = 0;      // the errno of a rename onto `nome` that is not refused for its flags
+  int por_no_lugar = 0;      // the errno of a rename onto `nome` that is not refused for its flags,
+  int na_vez = 1;            // … of the `na_vez`-th such rename only
   bool sem_flags = false;    // renameat2 refuses both flags with EINVAL
   bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL
   int ligacoes = 0;          // the errno of linkat
@@ -59,6 +60,7 @@ struct Falhas {
 };
 Falhas falhas;
 int momentos = 0;
+int sobre_os_dados = 0;  // renames onto `nome` carried out so far
 // A link was refused while `ligacoes` is set: the library copies the file instead.
 bool copiando = false;
 
@@ -85,7 +87,7 @@ long renomear(const char* novo, unsigned flags, const std::function<long()>& cha
   }
   if (std::string_view(novo) == falhas.nome) {
     momento(Momento::por_no_lugar);
-    if (falhas.por_no_lugar) {
+    if (falhas.por_no_lugar && ++sobre_os_dados == falhas.na_vez) {
       errno = falhas.por_no_lugar;
       return -1;
     }
@@ -693,8 +695,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        ultimo_passo_falhou,
        false, {.por_no_lugar = EIO}, {}, com("Depois")},
       {"ultimo passo falha, so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, {.por_no_lugar = EIO, .sem_troca = true},
-       {}, com("Depois")},
+       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false,
+       // The first rename onto the name finds it taken; the one after the file there
+       // was moved aside fails, and that file goes back.
+       {.por_no_lugar = EIO, .na_vez = 2, .sem_troca = true}, {}, com("Depois")},
       {"ultimo passo falha, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
        "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, {.por_no_lugar = EIO, .sem_flags = true},
        {}, com("Depois")},
@@ -862,6 +866,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     momentos = 0;
+    sobre_os_dados = 0;
     aberta_.reset();
     fs::remove_all(raiz_);
     fs::create_directories(pasta_);

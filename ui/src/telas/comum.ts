@@ -84,8 +84,6 @@ export function acimaDeTudo(conteudo: ReactNode) {
   return raiz ? createPortal(conteudo, raiz) : conteudo;
 }
 
-// Whether the component is still on screen: a reply that arrives after it is
-// gone (section left, dialog closed) is dropped instead of set on nothing.
 /**
  * A screen's saves that go out one record at a time (a field left, a chip
  * clicked), for the control beside them that must act on what they store: the
@@ -119,6 +117,8 @@ export function useSalvamentos(onMudou: () => void | Promise<void>, onErro: (err
   return { salvar, guardado };
 }
 
+// Whether the component is still on screen: a reply that arrives after it is
+// gone (section left, dialog closed) is dropped instead of set on nothing.
 export function useNaTela() {
   const naTela = useRef(true);
   useEffect(() => {

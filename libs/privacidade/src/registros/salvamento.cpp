@@ -34,6 +34,17 @@ constexpr const char* ILEGIVEL = ".ilegivel-";
 // renameat2's flags are unknown to the file system (NFS, FUSE, vfat before Linux 6.0).
 bool sem_flags(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
 
+// The file at `nome` itself, for reading: never through a link, never blocking on a
+// named pipe or a device.
+int abrir_para_ler(int pasta, const std::string& nome) {
+  return abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+}
+
+// The `n`-th name tried for a file kept aside: "<prefixo>", then "<prefixo>-2"…
+std::string numerado(const std::string& prefixo, int n) {
+  return n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
+}
+
 bool sumiu(int pasta, const std::string& nome) {
   struct stat st{};
   return ::fstatat(pasta, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
@@ -47,7 +58,7 @@ bool mesma_versao(const struct stat& a, const struct stat& b) {
 
 // The print of the regular file at `nome`; false when there is none to be had.
 bool impressao_de(int pasta, const std::string& nome, Impressao& impressao) {
-  Descritor fd(abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  Descritor fd(abrir_para_ler(pasta, nome));
   struct stat st{};
   return fd.valido() && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
          arquivos::impressao_do_arquivo(fd.get(), impressao) == 0;
@@ -59,7 +70,7 @@ bool mesmo_conteudo(int pasta, const std::string& a, const std::string& b) {
 }
 
 bool le_como_dados(int pasta, const std::string& nome) {
-  Descritor fd(abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  Descritor fd(abrir_para_ler(pasta, nome));
   return fd.valido() && ler_dados_de(fd.get()).has_value();
 }
 
@@ -72,7 +83,7 @@ int tirar_do_caminho(int pasta, const std::string& de, const std::string& base, 
                      const std::string& carimbo, std::string& para, bool so_sem_substituir = false) {
   const std::string prefixo = base + tipo + carimbo;
   for (int n = 1; n < 1000; ++n) {
-    para = n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
+    para = numerado(prefixo, n);
     if (::renameat2(pasta, de.c_str(), pasta, para.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int e = errno;
     if (sem_flags(e) && !so_sem_substituir) {
@@ -94,9 +105,9 @@ int dar_segundo_nome(int pasta, const std::string& nome, const std::string& cari
                      Descritor& visto, struct stat& st) {
   const std::string prefixo = nome + GUARDADO + carimbo;
   for (int n = 1; n < 1000; ++n) {
-    para = n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
+    para = numerado(prefixo, n);
     if (::linkat(pasta, nome.c_str(), pasta, para.c_str(), 0) == 0) {
-      visto = Descritor(abrir_em(pasta, para.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+      visto = Descritor(abrir_para_ler(pasta, para));
       if (!visto.valido() || ::fstat(visto.get(), &st) != 0) return errno;
       // A hard link shares the bits with the data file, which may be readable by all.
       (void)::fchmod(visto.get(), 0600);
@@ -106,7 +117,7 @@ int dar_segundo_nome(int pasta, const std::string& nome, const std::string& cari
     if (e == EEXIST) continue;
     // No file at the name for a moment: on FUSE a rename over it is not one step.
     if (e == ENOENT) return DE_NOVO;
-    visto = Descritor(abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    visto = Descritor(abrir_para_ler(pasta, nome));
     if (!visto.valido()) return errno == ENOENT ? DE_NOVO : errno;
     if (::fstat(visto.get(), &st) != 0) return errno;
     if (!S_ISREG(st.st_mode)) return DE_NOVO;
@@ -397,7 +408,7 @@ void fazer_copia(Salvamento& s, const std::string& guardado, const Descritor& fd
 // becomes the backup copy; anything else stays kept, renamed ".ilegivel-" when it
 // does not read as data.
 void arquivar(Salvamento& s, const std::string& guardado) {
-  Descritor fd(abrir_em(s.pasta(), guardado.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  Descritor fd(abrir_para_ler(s.pasta(), guardado));
   struct stat st{};
   if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return;
   if (S_ISREG(st.st_mode) && s.conhecido && static_cast<std::uint64_t>(st.st_size) == s.conhecido->tamanho) {

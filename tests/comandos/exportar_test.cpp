@@ -277,6 +277,13 @@ TEST_F(Exportar, DestinosQueNaoRecebemCopias) {
          fs::create_symlink(raiz_ / "sincronizada" / "meus.json", dados / "dados.json");
        }},
       {raiz_ / "sincronizada" / "meus.json", DOS_DADOS},
+      // A linked file whose name is so long that the names kept beside it are cut short.
+      {raiz_ / "sincronizada" / (std::string(220, 'l') + ".guardado-20261201T000000Z-2"), DOS_DADOS,
+       [&] {
+         fs::remove(dados / "dados.json");
+         fs::create_symlink(raiz_ / "sincronizada" / (std::string(240, 'l') + ".json"), dados / "dados.json");
+       }},
+      {raiz_ / "sincronizada" / (std::string(229, 'l') + ".ilegivel-20261201T000000Z"), DOS_DADOS},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.destino);

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -30,27 +31,34 @@ namespace {
 
 // Faults the file system gives on demand during a save: an examination of the data
 // file that fails (a failing disk), modes that cannot be changed (vfat, exFAT, many
-// FUSE mounts refuse chmod), a rename onto the data file that fails, renameat2's
-// flags unknown (NFS and FUSE know neither, the kernel's vfat and exFAT no
-// exchange), hard links refused, names kept aside that cannot be made (a full disk,
-// a FUSE daemon answering ENOENT under load), and a sync client renaming another
-// device's version over the data file at a chosen moment of the save.
+// FUSE mounts refuse chmod), a write or flush of the temporary file that fails (a
+// full disk), a rename or link onto the data file that fails, renameat2's flags and
+// hard links as each kind of file system answers them, names kept aside that cannot
+// be made (a full disk, a FUSE daemon answering ENOENT under load), looks at the
+// data file's name that find nothing while a rename over it is under way (FUSE), and
+// a sync client renaming another device's version over the data file at a chosen
+// moment of the save.
 enum class Momento {
   nenhum,
-  por_no_lugar,  // a rename onto the data file's name that the file system carries out
-  ligar,         // a hard link made of any file
+  por_no_lugar,  // a rename or link onto the data file's name that the file system carries out
   olhar,         // a look at the data file's name
-  copiar,        // the flush of a copy made where a link was refused
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
   int modos = 0;             // the errno of fchmod
-  int por_no_lugar = 0;      // the errno of a rename onto `nome` that is not refused for its flags,
-  int na_vez = 1;            // … of the `na_vez`-th such rename only
-  bool sem_flags = false;    // renameat2 refuses both flags with EINVAL
-  bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL
+  int escrita = 0;           // the errno of write, and …
+  int descarga = 0;          // … of fsync, on the temporary file
+  int por_no_lugar = 0;      // the errno of a rename or link onto `nome` that is not refused for its flags,
+  int na_vez = 1;            // … of the `na_vez`-th such call only
+  bool sem_flags = false;    // renameat2 refuses both flags with EINVAL (NFS, sshfs)
+  bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL (the kernel's exFAT)
+  // FUSE: RENAME_EXCHANGE is EINVAL; RENAME_NOREPLACE is EEXIST onto a name the
+  // kernel finds (a look) and EINVAL onto one it does not, the file system never asked.
+  bool fuse = false;
+  bool numerados = false;    // every name numbered on its own, one link each (sshfs)
   int ligacoes = 0;          // the errno of linkat
-  int ausente = 0;           // links that find no file at the name, as during a rename over it on FUSE
+  int ausente = 0;           // looks at `nome` that find nothing, …
+  int ausente_desde = 1;     // … from the `ausente_desde`-th look on
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
@@ -60,9 +68,16 @@ struct Falhas {
 };
 Falhas falhas;
 int momentos = 0;
-int sobre_os_dados = 0;  // renames onto `nome` carried out so far
-// A link was refused while `ligacoes` is set: the library copies the file instead.
-bool copiando = false;
+int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
+int olhadas = 0;         // looks at `nome` so far
+int recusas = 0;         // calls refused as the kind of file system refuses them
+
+// sshfs (libfuse's high-level API without use_ino) numbers each name on its own: a
+// rename carries the number along, a link gets a new one. The stand-in adds to the
+// real inode number what the name has, and a descriptor keeps what its name had.
+std::map<std::string, ino_t> sal;
+std::map<int, ino_t> sal_do_descritor;
+ino_t proximo_sal = 1;
 
 void momento(Momento m) {
   if (m != falhas.quando || !falhas.sincronizar) return;
@@ -75,24 +90,60 @@ bool guardado(const char* nome) {
   return n.find(".guardado-") != n.npos || n.find(".ilegivel-") != n.npos;
 }
 
-// A rename: the armed faults, then the system call.
-long renomear(const char* novo, unsigned flags, const std::function<long()>& chamada) {
-  if ((falhas.sem_flags && flags != 0) || (falhas.sem_troca && (flags & RENAME_EXCHANGE))) {
-    errno = EINVAL;
-    return -1;
-  }
+bool recusar(int erro) {
+  ++recusas;
+  errno = erro;
+  return true;
+}
+
+void numerar(struct stat* st, ino_t s) {
+  st->st_ino ^= s << 40;
+  st->st_nlink = 1;
+}
+
+// A look at `nome`: FUSE may find nothing there for a moment.
+bool nada_a_vista(const char* nome) {
+  if (std::string_view(nome) != falhas.nome) return false;
+  momento(Momento::olhar);
+  ++olhadas;
+  return falhas.ausente > 0 && olhadas >= falhas.ausente_desde && olhadas < falhas.ausente_desde + falhas.ausente;
+}
+
+// A rename or a link onto `novo`: the armed faults; -1 with errno when one fires.
+bool falha_sobre(const char* novo) {
   if (falhas.guardar && guardado(novo)) {
     errno = falhas.guardar;
-    return -1;
+    return true;
   }
   if (std::string_view(novo) == falhas.nome) {
     momento(Momento::por_no_lugar);
     if (falhas.por_no_lugar && ++sobre_os_dados == falhas.na_vez) {
       errno = falhas.por_no_lugar;
-      return -1;
+      return true;
     }
   }
-  return chamada();
+  return false;
+}
+
+long renomear(int para, const char* velho, const char* novo, unsigned flags, const std::function<long()>& chamada) {
+  if (falhas.sem_flags && flags != 0 && recusar(EINVAL)) return -1;
+  if ((falhas.sem_troca || falhas.fuse) && (flags & RENAME_EXCHANGE) && recusar(EINVAL)) return -1;
+  if (falhas.fuse && (flags & RENAME_NOREPLACE)) {
+    struct stat st{};
+    const bool visto = !nada_a_vista(novo) && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (recusar(visto ? EEXIST : EINVAL)) return -1;
+  }
+  if (falha_sobre(novo)) return -1;
+  const long r = chamada();
+  if (r == 0 && falhas.numerados) {
+    if (flags & RENAME_EXCHANGE) {
+      std::swap(sal[velho], sal[novo]);
+    } else {
+      sal[novo] = sal[velho];
+      sal.erase(velho);
+    }
+  }
+  return r;
 }
 
 }  // namespace
@@ -100,12 +151,23 @@ long renomear(const char* novo, unsigned flags, const std::function<long()>& cha
 // The library's calls of these reach the definitions of this program before the C
 // library's; unarmed, they are the system calls themselves.
 extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) noexcept {
-  if (std::string_view(nome) == falhas.nome) momento(Momento::olhar);
+  if (nada_a_vista(nome)) {
+    errno = ENOENT;
+    return -1;
+  }
   if (falhas.exame_dos_dados && std::string_view(nome) == "dados.json") {
     errno = falhas.exame_dos_dados;
     return -1;
   }
-  return static_cast<int>(::syscall(SYS_newfstatat, pasta, nome, st, flags));
+  const int r = static_cast<int>(::syscall(SYS_newfstatat, pasta, nome, st, flags));
+  if (r == 0 && falhas.numerados) numerar(st, sal[nome]);
+  return r;
+}
+
+extern "C" int fstat(int fd, struct stat* st) noexcept {
+  const int r = static_cast<int>(::syscall(SYS_fstat, fd, st));
+  if (r == 0 && falhas.numerados) numerar(st, sal_do_descritor[fd]);
+  return r;
 }
 
 extern "C" int fchmod(int fd, mode_t modo) noexcept {
@@ -117,22 +179,21 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 }
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
-  momento(Momento::ligar);
-  if (falhas.ausente > 0) {
-    --falhas.ausente;
-    errno = ENOENT;
-    return -1;
-  }
+  if (falhas.fuse && recusar(EPERM)) return -1;
   if (falhas.ligacoes) {
-    copiando = true;
     errno = falhas.ligacoes;
     return -1;
   }
-  if (falhas.guardar && guardado(novo)) {
-    errno = falhas.guardar;
-    return -1;
-  }
-  return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+  if (falha_sobre(novo)) return -1;
+  const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+  if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
+  return r;
+}
+
+extern "C" int unlinkat(int pasta, const char* nome, int flags) noexcept {
+  const int r = static_cast<int>(::syscall(SYS_unlinkat, pasta, nome, flags));
+  if (r == 0 && falhas.numerados) sal.erase(nome);
+  return r;
 }
 
 // Through the next definition (a sanitizer's, else the C library's), which keeps
@@ -151,21 +212,37 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
   }
   using Openat = int (*)(int, const char*, int, ...);
   static const auto proxima = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
-  return proxima(pasta, nome, flags, modo);
+  const int fd = proxima(pasta, nome, flags, modo);
+  if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = sal[nome];
+  return fd;
+}
+
+// Only the temporary file is written and flushed during a save but for copies,
+// which the cases that arm these do not make.
+extern "C" ssize_t write(int fd, const void* bytes, size_t n) noexcept {
+  if (falhas.escrita) {
+    errno = falhas.escrita;
+    return -1;
+  }
+  return ::syscall(SYS_write, fd, bytes, n);
 }
 
 extern "C" int fsync(int fd) noexcept {
-  if (std::exchange(copiando, false)) momento(Momento::copiar);
+  if (falhas.descarga) {
+    errno = falhas.descarga;
+    return -1;
+  }
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
   return static_cast<int>(
-      renomear(novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
+      renomear(para, velho, novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
 }
 
 extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {
-  return static_cast<int>(renomear(novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
+  return static_cast<int>(
+      renomear(para, velho, novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
 }
 
 namespace {
@@ -632,23 +709,6 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
             },
         .quando = Momento::por_no_lugar},
        {}, {}, {outro}},
-      // Without renameat2's flags: put there after the save gave the data file its
-      // second name, right before the last look (the third look at the name).
-      {"posto no lugar antes da ultima olhada, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "",
-       velho, [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
-       false, {.sem_flags = true, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 3}, {}, {}, {outro}},
-      // On FUSE a rename over the data file leaves the name empty for a moment: the
-      // save looks again rather than fail.
-      {"nome vazio por um instante, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
-       [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_flags = true, .ausente = 1}},
-      // The kernel's vfat and exFAT: no exchange, but a rename that refuses to replace.
-      // The file moved aside becomes the backup copy; one put at the emptied name is
-      // moved aside too, never replaced.
-      {"so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
-       [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_troca = true}},
-      {"posto no nome esvaziado, so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
-       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.sem_troca = true, .sincronizar = sincronizar, .quando = Momento::por_no_lugar, .vez = 2}, {}, {}, {outro}},
       {"posto no nome vazio durante o salvamento", [] {}, [] {}, com("Copia"), "", boa,
        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
        {.sincronizar = [&] { gravar(arquivo(), outro); }, .quando = Momento::por_no_lugar}, {}, {}, {outro}},
@@ -672,39 +732,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
         .quando = Momento::por_no_lugar,
         .nome = "meus.json"},
        {}, {}, {outro}},
-      // vfat and FUSE mounts know neither hard links nor the exchange: the file the
-      // program loaded still becomes the backup copy, by a copy, and is not kept aside.
-      {"sem ligacoes nem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
-       [&] {
-         EXPECT_TRUE(guardados_em(pasta_, "dados.json.guardado-").empty());
-         EXPECT_TRUE(guardados().empty());
-       },
-       false,
-       {.modos = EPERM, .sem_flags = true, .ligacoes = EPERM}},
-      // The copy made, the name changed: the copy of the program's own file becomes
-      // the backup copy, and the newcomer is kept.
-      {"posto no lugar durante a copia, sem ligacoes nem flags", [&] { gravar(arquivo(), velho); }, [] {},
-       com("Velho"), "", velho,
-       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); }, false,
-       {.sem_flags = true, .ligacoes = EPERM, .sincronizar = sincronizar, .quando = Momento::copiar}, {}, {},
-       {outro}},
-      // The last step fails: the data file and its backup copy stay as they were, two
-      // files, and the next save leaves nothing beside them.
-      {"ultimo passo falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho,
-       ultimo_passo_falhou,
-       false, {.por_no_lugar = EIO}, {}, com("Depois")},
-      {"ultimo passo falha, so sem troca", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false,
-       // The first rename onto the name finds it taken; the one after the file there
-       // was moved aside fails, and that file goes back.
-       {.por_no_lugar = EIO, .na_vez = 2, .sem_troca = true}, {}, com("Depois")},
-      {"ultimo passo falha, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, {.por_no_lugar = EIO, .sem_flags = true},
-       {}, com("Depois")},
-      {"ultimo passo falha, sem ligacoes nem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "Input/output error (os error 5)", velho, ultimo_passo_falhou, false,
-       {.por_no_lugar = EIO, .sem_flags = true, .ligacoes = EPERM}, {}, com("Depois")},
+      // FUSE mounts keep no modes either: the backup copy is made all the same.
+      {"modos recusados, fuse", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+       [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.modos = EPERM, .fuse = true}},
       // The keep-aside fails after the exchange, and the undo finds another version
       // put at the name meanwhile: that one is never taken for the new text.
       {"desfeito com um arquivo chegando", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
@@ -824,49 +854,129 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        },
        false, {}, movida},
   };
-  // A name kept aside that cannot be made (a full disk, a FUSE daemon that answers
-  // ENOENT under load, a refusal) fails the save, by whichever way the text would
-  // have been put in place, and the save then changes nothing.
-  const std::pair<const char*, Falhas> maneiras[] = {
-      {"com troca", {}},
-      {"so sem troca", {.sem_troca = true}},
-      {"sem ligacoes nem flags", {.sem_flags = true, .ligacoes = EPERM}},
+  // Each kind of file system as it answers, under the same cases: each way of
+  // placing the text. A kind whose refusals the save never met fails its rows, so
+  // none passes by the exchange where it was meant to go without.
+  struct Sistema {
+    const char* nome;
+    Falhas falhas;
+    Falhas chegada;  // when a sync client's version arrives at the emptied name
+    std::string copia_apos_chegada;
   };
-  for (const int erro : {ENOENT, ENOSPC, EPERM})
-    for (auto [maneira, f] : maneiras) {
-      f.guardar = erro;
-      casos.push_back({std::string("guardar a parte falha com ") + strerrorname_np(erro) + ", " + maneira,
-                       [&] { gravar(arquivo(), velho); },
-                       [] {},
-                       com("Velho"),
-                       texto_do_sistema(erro),
-                       boa,
+  const Sistema sistemas[] = {
+      // The sync client's version comes right before the exchange: the program's own
+      // last text was the client's to replace, and the older backup copy stays.
+      {"ext4", {}, {.quando = Momento::por_no_lugar}, boa},
+      {"exfat do kernel", {.sem_troca = true, .ligacoes = EPERM}, {.quando = Momento::por_no_lugar}, velho},
+      {"nfs", {.sem_flags = true}, {.quando = Momento::por_no_lugar}, velho},
+      {"sshfs", {.sem_flags = true, .numerados = true}, {.quando = Momento::por_no_lugar}, velho},
+      // Looks: the start's, the first of two ways, the refusing rename's, the one after it.
+      {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 5}, velho},
+  };
+  for (const Sistema& sistema : sistemas) {
+    const auto em = [&](Falhas f) {
+      f.sem_flags = sistema.falhas.sem_flags;
+      f.sem_troca = sistema.falhas.sem_troca;
+      f.fuse = sistema.falhas.fuse;
+      f.numerados = sistema.falhas.numerados;
+      f.ligacoes = sistema.falhas.ligacoes;
+      return f;
+    };
+    const std::string de = std::string(", ") + sistema.nome;
+    const auto carregado_velho = [&] { gravar(arquivo(), velho); };
+    // The program's own file becomes the backup copy; nothing else is left.
+    casos.push_back({"salvamento" + de, carregado_velho, [] {}, com("Velho"), "", velho,
+                     [&] { EXPECT_TRUE(mantidos().empty()); }, false, em({})});
+    casos.push_back({"primeiro salvamento" + de, [&] { fs::remove(copia()); }, [] {}, Dados{}, "", "",
+                     [&] { EXPECT_TRUE(mantidos().empty()); }, false, em({})});
+    casos.push_back({"trocado por outros dados" + de, carregado_velho,
+                     [&] {
+                       gravar(pasta_ / "outro", outro);
+                       fs::rename(pasta_ / "outro", arquivo());
+                     },
+                     com("Velho"), "", boa,
+                     [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
+                     false, em({}), {}, {}, {outro}});
+    // A version put at the name while it is empty is moved aside too, never replaced.
+    Falhas chegada = sistema.chegada;
+    chegada.sincronizar = sincronizar;
+    casos.push_back({"posto no nome esvaziado" + de, carregado_velho, [] {}, com("Velho"), "",
+                     sistema.copia_apos_chegada,
+                     [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
+                     false, em(chegada), {}, {}, {outro}});
+    // A folder put at the emptied name is the user's: it stays, and the save fails
+    // as for one found there, with the program's last text as the backup copy.
+    Falhas pasta_chegando = sistema.chegada;
+    pasta_chegando.sincronizar = [&] {
+      fs::remove(arquivo());
+      gravar(arquivo() / "dentro.txt", outro);
+    };
+    casos.push_back({"pasta posta no nome esvaziado" + de, carregado_velho, [] {}, com("Velho"),
+                     "Is a directory (os error 21)", sistema.copia_apos_chegada,
+                     [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), outro); }, false, em(pasta_chegando), {},
+                     sistema.copia_apos_chegada == velho ? com("Velho") : com("Copia"), {outro}});
+    // FUSE finds no file at the name for a moment while a rename over it is under
+    // way: a file that stood there the whole time is never taken for none.
+    for (const int desde : {1, 2, 3})
+      casos.push_back({"a olhada " + std::to_string(desde) + " nao acha nada" + de, carregado_velho,
+                       [&] {
+                         gravar(pasta_ / "outro", outro);
+                         fs::rename(pasta_ / "outro", arquivo());
+                       },
+                       com("Velho"), "", boa,
+                       [&] {
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
+                       },
+                       false, em({.ausente = 2, .ausente_desde = desde}), {}, {}, {outro}});
+    // The last step fails: the data file and its backup copy stay as they were, two
+    // files, and the next save leaves nothing beside them.
+    casos.push_back({"ultimo passo falha" + de, carregado_velho, [] {}, com("Velho"),
+                     "Input/output error (os error 5)", velho, ultimo_passo_falhou, false, em({.por_no_lugar = EIO}),
+                     {}, com("Depois")});
+    // A full disk: the temporary file cannot be written or flushed.
+    for (const Falhas& disco : {Falhas{.escrita = ENOSPC}, Falhas{.descarga = EIO}})
+      casos.push_back({std::string(disco.escrita ? "escrita" : "descarga") + " do temporario falha" + de,
+                       carregado_velho, [] {}, com("Velho"), texto_do_sistema(disco.escrita ? ENOSPC : EIO), boa,
                        [&] {
                          EXPECT_EQ(ler(arquivo()), velho);
                          EXPECT_TRUE(mantidos().empty());
                        },
-                       false,
-                       f});
-    }
-  // A sync client that puts a new version at the name before every look: the save
-  // gives up with a message of its own, and keeps every version it had a hold of.
-  casos.push_back({"muda sem parar, sem flags", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-                   traduzir_com("erro-dados-mudando"), boa,
-                   [&] {
-                     EXPECT_EQ(ler(arquivo()), outro);
-                     const auto guardados = guardados_em(pasta_, "dados.json.guardado-");
-                     EXPECT_FALSE(guardados.empty());
-                     for (const auto& g : guardados) EXPECT_EQ(g, outro);
-                   },
-                   false,
-                   {.sem_flags = true, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2, .sempre = true},
-                   {},
-                   com("Outro"),
-                   {outro}});
+                       false, em(disco)});
+    // A name kept aside that cannot be made (a full disk, a FUSE daemon that answers
+    // ENOENT under load, a refusal) fails the save, which then changes nothing.
+    for (const int erro : {ENOENT, ENOSPC, EPERM})
+      casos.push_back({std::string("guardar a parte falha com ") + strerrorname_np(erro) + de, carregado_velho, [] {},
+                       com("Velho"), texto_do_sistema(erro), boa,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), velho);
+                         EXPECT_TRUE(mantidos().empty());
+                       },
+                       false, em({.guardar = erro})});
+    // A sync client that puts a new version at the name before every look: where
+    // the save must look before it takes the name (FUSE) it gives up with a message
+    // of its own; elsewhere the name is taken by a call that refuses a taken one.
+    // Every version it had a hold of is kept. The exchange looks at nothing: there
+    // the program's own text becomes the backup copy.
+    const bool olhando = sistema.falhas.fuse;
+    casos.push_back({"muda sem parar" + de, carregado_velho, [] {}, com("Velho"),
+                     olhando ? traduzir_com("erro-dados-mudando") : "", &sistema == sistemas ? velho : boa,
+                     [&, olhando] {
+                       if (olhando) {
+                         EXPECT_EQ(ler(arquivo()), outro);
+                       }
+                       for (const auto& g : guardados_em(pasta_, "dados.json.guardado-")) EXPECT_EQ(g, outro);
+                     },
+                     false, em({.sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2, .sempre = true}), {},
+                     olhando ? com("Outro") : com("Novo"), olhando ? std::vector<std::string>{outro} : std::vector<std::string>{}});
+  }
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     momentos = 0;
     sobre_os_dados = 0;
+    olhadas = 0;
+    recusas = 0;
+    sal.clear();
+    sal_do_descritor.clear();
     aberta_.reset();
     fs::remove_all(raiz_);
     fs::create_directories(pasta_);
@@ -875,7 +985,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     EXPECT_EQ(carregar().dados, c.carregado);
     c.depois_de_carregar();
     falhas = c.falhas;
+    const bool havia = fs::exists(fs::symlink_status(arquivo()));
     auto r = salvar(com("Novo"));
+    const bool so_a_troca = !c.falhas.sem_flags && !c.falhas.sem_troca && !c.falhas.fuse;
+    if (r && havia) {
+      EXPECT_EQ(recusas > 0, !so_a_troca) << "the kind of file system was never met";
+    }
     falhas = {};
     if (c.erro.empty() != bool(r)) {
       ADD_FAILURE() << (r ? "saved" : std::get<ErroComando::Disco>(r.erro().v).mensagem);
@@ -904,6 +1019,56 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       EXPECT_TRUE(achado) << "lost: " << alheio;
     }
   }
+}
+
+// A data file reached through a link to a name of up to 255 bytes saves like any
+// other: each name made from it is cut short to fit, at a character's boundary, and
+// keeps its time and number; start-up finds the backup copy under its cut name.
+TEST_F(ArquivoDeDados, NomesLongos) {
+  const fs::path sincronizada = raiz_ / "sincronizada";
+  const std::string velho = dados_para_json_indentado(com("Velho"));
+  const std::string outro = dados_para_json_indentado(com("Outro"));
+  for (const std::size_t tamanho : {230u, 250u, 255u})
+    for (const bool sem_troca : {false, true}) {
+      SCOPED_TRACE(std::to_string(tamanho) + (sem_troca ? ", sem troca" : ""));
+      std::string nome;
+      while (nome.size() + 3 <= tamanho - 5) nome += "写";
+      nome.resize(tamanho - 5, 'a');
+      nome += ".json";
+      ASSERT_EQ(nome.size(), tamanho);
+      fs::remove_all(raiz_);
+      gravar(sincronizada / nome, velho);
+      fs::create_directories(pasta_);
+      fs::create_symlink(sincronizada / nome, arquivo());
+      ASSERT_EQ(carregar().dados, com("Velho"));
+
+      falhas = {.sem_troca = sem_troca};
+      ASSERT_TRUE(salvar(com("Um")));
+      // A sync client's version, kept under a cut name by the next save.
+      gravar(sincronizada / "sinc", outro);
+      fs::rename(sincronizada / "sinc", sincronizada / nome);
+      ASSERT_TRUE(salvar(com("Dois")));
+      ASSERT_TRUE(salvar(com("Tres")));
+      falhas = {};
+
+      EXPECT_EQ(carregar().dados, com("Tres"));
+      bool guardado = false;
+      for (const auto& e : fs::directory_iterator(sincronizada)) {
+        const std::string n = e.path().filename();
+        EXPECT_LE(n.size(), 255u) << n;
+        // Valid UTF-8 to its last byte: never half a character.
+        EXPECT_NE(static_cast<unsigned char>(n.back()) & 0xC0, 0x80) << n;
+        if (n.find(".guardado-") != std::string::npos) {
+          EXPECT_EQ(ler(e.path()), outro) << n;
+          guardado = true;
+        }
+      }
+      EXPECT_TRUE(guardado);
+      gravar(sincronizada / nome, "estragado");
+      const Carga c = carregar();
+      EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
+      EXPECT_EQ(c.dados, com("Dois"));
+    }
 }
 
 // Through a link to the user's own file, the backup copy that start-up falls back

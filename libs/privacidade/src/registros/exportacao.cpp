@@ -40,6 +40,20 @@ bool igual(std::string_view nome, std::string_view outro, bool exato) {
   return nome.size() == outro.size() && comeca_com(nome, outro, exato);
 }
 
+// Whether `nome` is the name of a file kept aside beside `base` that had to be cut
+// short to fit: what stands before the kept mark is the start of `base`, and `base`
+// whole with what follows would not have fitted.
+bool guardado_encurtado(std::string_view nome, std::string_view base, bool exato) {
+  for (std::string_view marca : {GUARDADO, ILEGIVEL})
+    for (std::size_t k = 0; k < nome.size(); ++k) {
+      if (!comeca_com(nome.substr(k), marca, exato)) continue;
+      if (k > 0 && k < base.size() && comeca_com(base, nome.substr(0, k), exato) &&
+          base.size() + (nome.size() - k) > NOME_MAXIMO)
+        return true;
+    }
+  return false;
+}
+
 // Whether `nome` is one of the names the saves of the data file `arquivo` give out
 // beside it: the file, its temporary file, its backup copy and their temporary
 // names, a file kept aside, or one of `mais`.
@@ -47,7 +61,8 @@ bool e_do_arquivo(std::string_view nome, const std::string& arquivo, std::initia
                   bool exato) {
   const std::string copia = nome_da_copia(arquivo);
   if (igual(nome, arquivo, exato) || igual(nome, nome_temporario(arquivo), exato) || igual(nome, copia, exato) ||
-      comeca_com(nome, arquivo + ".", exato) || comeca_com(nome, copia + ".", exato))
+      comeca_com(nome, arquivo + ".", exato) || comeca_com(nome, copia + ".", exato) ||
+      guardado_encurtado(nome, arquivo, exato) || guardado_encurtado(nome, copia, exato))
     return true;
   for (std::string_view outro : mais)
     if (igual(nome, outro, exato)) return true;

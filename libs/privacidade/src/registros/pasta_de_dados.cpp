@@ -43,8 +43,28 @@ fs::path caminho_da_copia(const fs::path& arquivo) {
   return p.replace_extension(".json.bak");
 }
 
-std::string nome_temporario(const std::string& nome) { return caminho_temporario(nome).string(); }
-std::string nome_da_copia(const std::string& nome) { return caminho_da_copia(nome).string(); }
+std::string nome_que_cabe(std::string_view base, std::string_view sufixo) {
+  std::size_t cabe = sufixo.size() < NOME_MAXIMO ? NOME_MAXIMO - sufixo.size() : 0;
+  if (base.size() > cabe) {
+    // Never half a character: back over continuation bytes (10xxxxxx).
+    while (cabe > 0 && (static_cast<unsigned char>(base[cabe]) & 0xC0) == 0x80) --cabe;
+    base = base.substr(0, cabe);
+  }
+  std::string nome;
+  nome.reserve(base.size() + sufixo.size());
+  return nome.append(base).append(sufixo);
+}
+
+namespace {
+// The path with its extension replaced by `extensao`, the stem cut short where needed.
+std::string com_extensao(const std::string& nome, std::string_view extensao) {
+  const std::string inteiro = fs::path(nome).replace_extension(extensao).string();
+  return nome_que_cabe(std::string_view(inteiro).substr(0, inteiro.size() - extensao.size()), extensao);
+}
+}  // namespace
+
+std::string nome_temporario(const std::string& nome) { return com_extensao(nome, ".json.tmp"); }
+std::string nome_da_copia(const std::string& nome) { return com_extensao(nome, ".json.bak"); }
 
 ResultadoComando<PastaDeDados> PastaDeDados::abrir(const fs::path& caminho) {
   if (int e = criar_pastas(caminho)) return Falha{erro_do_sistema(e)};
@@ -63,13 +83,17 @@ PastaDeDados::PastaDeDados(PastaDeDados&& outra) noexcept
     : caminho_(std::move(outra.caminho_)),
       descritor_(std::exchange(outra.descritor_, -1)),
       conhecido_(outra.conhecido_),
-      copia_ilegivel_(outra.copia_ilegivel_) {}
+      copia_ilegivel_(outra.copia_ilegivel_),
+      colocacao_(outra.colocacao_),
+      dispositivo_(outra.dispositivo_) {}
 
 PastaDeDados& PastaDeDados::operator=(PastaDeDados&& outra) noexcept {
   std::swap(caminho_, outra.caminho_);
   std::swap(descritor_, outra.descritor_);
   std::swap(conhecido_, outra.conhecido_);
   std::swap(copia_ilegivel_, outra.copia_ilegivel_);
+  std::swap(colocacao_, outra.colocacao_);
+  std::swap(dispositivo_, outra.dispositivo_);
   return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "arquivos.hpp"
 
@@ -35,6 +36,19 @@ ResultadoComando<Local> localizar(int pasta);
 // no regular file, cannot be read or does not parse; `impressao`, when given,
 // receives the print of the bytes read.
 std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr);
+
+// The longest file name a folder takes, in bytes.
+inline constexpr std::size_t NOME_MAXIMO = 255;
+
+// What follows the data file's name in the names of the files a save keeps aside,
+// then the time and, where that name is taken, a number.
+inline constexpr std::string_view GUARDADO = ".guardado-";  // reads as data
+inline constexpr std::string_view ILEGIVEL = ".ilegivel-";  // does not
+
+// `base` and `sufixo` joined, `base` cut short at a UTF-8 character boundary where
+// the whole would not fit NOME_MAXIMO bytes: a data file reached through a link may
+// have a name of up to 255 bytes, and the names made from it must fit too.
+std::string nome_que_cabe(std::string_view base, std::string_view sufixo);
 
 // The temporary file's and the backup copy's names beside the data file `nome`.
 std::string nome_temporario(const std::string& nome);

@@ -1,10 +1,12 @@
-// The save of the data file, one procedure in a few named steps (`salvar_em`):
-// keep what earlier saves left at the save's names, write the temporary file, put
-// it in place, and file what stood at the name. Two rules hold every step up: a
-// save removes a name only when the file there is provably its own, and it knows
-// its own file by content. Each step returns 0 or an errno.
+// The save of the data file, one procedure top to bottom (`salvar_em`): keep what
+// earlier saves left at the save's names, write the temporary file, put it at the
+// data file's name by the way the file system allows, and file away what stood there.
+// Two rules hold every step up: a save removes a name only when the file there is
+// provably its own, and it knows its own file by content. And one more: a crash at
+// any point leaves, where the next start looks, the last text the program wrote or
+// the new one.
 #include <errno.h>
-#include <stdio.h>
+#include <time.h>
 
 #include <new>
 #include <vector>
@@ -19,20 +21,37 @@ namespace {
 using arquivos::abrir_em;
 using arquivos::Descritor;
 using arquivos::Impressao;
+using detalhe::Colocacao;
 
-// A step found the name changed under it, and the save looks again from the start.
-// The system's own EAGAIN asks no more than that either.
-constexpr int DE_NOVO = EAGAIN;
-// Whole tries, each looking at the name afresh and writing the text anew; and the
-// changes one way of placing the text takes in its stride within a try.
-constexpr int TENTATIVAS = 3;
-constexpr int VOLTAS = 4;
+// Whole tries, each looking at the name afresh and writing the text anew.
+constexpr int TENTATIVAS = 4;
+// Files put at the emptied name during one try that it keeps aside before it gives
+// the name up and tries again.
+constexpr int CHEGADAS = 3;
+// How many numbered names a file kept aside may take within one second.
+constexpr int NUMEROS = 1000;
 
-constexpr const char* GUARDADO = ".guardado-";
-constexpr const char* ILEGIVEL = ".ilegivel-";
+// How a step ended.
+enum class Desfecho {
+  feito,
+  mudou,      // the name changed under it (taken, or a folder or a link put there): look again
+  nao_serve,  // the file system lacks what this way needs; the step moved nothing
+  falhou,     // with the errno in `erro`
+};
+struct Passo {
+  Desfecho desfecho = Desfecho::feito;
+  int erro = 0;
+  bool feito() const { return desfecho == Desfecho::feito; }
+};
+constexpr Passo FEITO{};
+constexpr Passo MUDOU{Desfecho::mudou};
+constexpr Passo NAO_SERVE{Desfecho::nao_serve};
+Passo falha(int e) { return {Desfecho::falhou, e}; }
 
-// renameat2's flags are unknown to the file system (NFS, FUSE, vfat before Linux 6.0).
-bool sem_flags(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
+// renameat2's flags unknown to the file system (NFS, FUSE, vfat before Linux 6.0).
+bool flags_desconhecidas(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
+// Hard links unknown to it (vfat, exFAT, most FUSE mounts).
+bool ligacoes_desconhecidas(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS; }
 
 // The file at `nome` itself, for reading: never through a link, never blocking on a
 // named pipe or a device.
@@ -40,21 +59,12 @@ int abrir_para_ler(int pasta, const std::string& nome) {
   return abrir_em(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
 }
 
-// The `n`-th name tried for a file kept aside: "<prefixo>", then "<prefixo>-2"…
-std::string numerado(const std::string& prefixo, int n) {
-  return n == 1 ? prefixo : prefixo + "-" + std::to_string(n);
-}
-
 bool sumiu(int pasta, const std::string& nome) {
   struct stat st{};
   return ::fstatat(pasta, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
-// The same file, not written since: a rename keeps all four, a write changes the last two.
-bool mesma_versao(const struct stat& a, const struct stat& b) {
-  return arquivos::mesmo_arquivo(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
+bool pasta_ou_ligacao(const struct stat& st) { return S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode); }
 
 // The print of the regular file at `nome`; false when there is none to be had.
 bool impressao_de(int pasta, const std::string& nome, Impressao& impressao) {
@@ -74,80 +84,53 @@ bool le_como_dados(int pasta, const std::string& nome) {
   return fd.valido() && ler_dados_de(fd.get()).has_value();
 }
 
-// Moves the file at `de`, in one rename, to "<base><tipo><carimbo>", with "-2",
-// "-3"… where that is taken: a name nothing else writes. 0 with the name in `para`,
-// or the errno. Where the file system knows no rename that refuses to replace, the
-// name is looked at right before a plain rename; with `so_sem_substituir` it then
-// moves nothing and says so (EINVAL).
-int tirar_do_caminho(int pasta, const std::string& de, const std::string& base, const char* tipo,
-                     const std::string& carimbo, std::string& para, bool so_sem_substituir = false) {
-  const std::string prefixo = base + tipo + carimbo;
-  for (int n = 1; n < 1000; ++n) {
-    para = numerado(prefixo, n);
-    if (::renameat2(pasta, de.c_str(), pasta, para.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    int e = errno;
-    if (sem_flags(e) && !so_sem_substituir) {
-      if (!sumiu(pasta, para)) continue;
-      if (::renameat(pasta, de.c_str(), pasta, para.c_str()) == 0) return 0;
-      e = errno;
-    }
-    if (e != EEXIST) return e;
-  }
-  return EEXIST;
+// The `n`-th name for a file kept aside beside `base`: "<base><tipo><carimbo>", then
+// "-2", "-3"…, `base` cut short where the whole would not fit.
+std::string nome_guardado(const std::string& base, std::string_view tipo, const std::string& carimbo, int n) {
+  std::string sufixo(tipo);
+  sufixo += carimbo;
+  if (n > 1) sufixo += "-" + std::to_string(n);
+  return nome_que_cabe(base, sufixo);
 }
 
-// Gives the regular file at `nome` the further name "<nome>.guardado-<UTC time>": a
-// hard link where the file system has them (no byte is read, so a file that can no
-// longer be read is kept too), else a flushed copy. `visto` is left open on the
-// file that received the name (FUSE keeps its number while it is open), `st` its
-// metadata. 0 or the errno.
-int dar_segundo_nome(int pasta, const std::string& nome, const std::string& carimbo, std::string& para,
-                     Descritor& visto, struct stat& st) {
-  const std::string prefixo = nome + GUARDADO + carimbo;
-  for (int n = 1; n < 1000; ++n) {
-    para = numerado(prefixo, n);
-    if (::linkat(pasta, nome.c_str(), pasta, para.c_str(), 0) == 0) {
-      visto = Descritor(abrir_para_ler(pasta, para));
-      if (!visto.valido() || ::fstat(visto.get(), &st) != 0) return errno;
-      // A hard link shares the bits with the data file, which may be readable by all.
-      (void)::fchmod(visto.get(), 0600);
-      return 0;
-    }
-    int e = errno;
-    if (e == EEXIST) continue;
-    // No file at the name for a moment: on FUSE a rename over it is not one step.
-    if (e == ENOENT) return DE_NOVO;
-    visto = Descritor(abrir_para_ler(pasta, nome));
-    if (!visto.valido()) return errno == ENOENT ? DE_NOVO : errno;
-    if (::fstat(visto.get(), &st) != 0) return errno;
-    if (!S_ISREG(st.st_mode)) return DE_NOVO;
-    Descritor copia;
-    if ((e = arquivos::criar_novo(pasta, para.c_str(), copia))) {
+// Moves the file at `de`, in one rename, to a name kept beside `base` that nothing
+// else writes; `para` receives it. The rename refuses to replace where the folder
+// knows how; elsewhere the name is looked at right before a plain rename. In the way
+// without the exchange a refusal of the flag moves nothing and says so.
+Passo tirar_do_caminho(int pasta, const std::string& de, const std::string& base, std::string_view tipo,
+                       const std::string& carimbo, Colocacao colocacao, std::string& para) {
+  bool recusa = colocacao <= Colocacao::sem_substituir;
+  for (int n = 1; n < NUMEROS; ++n) {
+    para = nome_guardado(base, tipo, carimbo, n);
+    if (recusa) {
+      if (::renameat2(pasta, de.c_str(), pasta, para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
+      const int e = errno;
       if (e == EEXIST) continue;
-      return e;
+      if (!flags_desconhecidas(e)) return falha(e);
+      if (colocacao == Colocacao::sem_substituir) return NAO_SERVE;
+      recusa = false;
     }
-    struct stat nova{};
-    Impressao copiada;
-    if (::fstat(copia.get(), &nova) != 0) return errno;
-    e = arquivos::copiar(visto.get(), copia.get(), copiada);
-    if (!e) e = copia.fechar();
-    if (e && arquivos::e_o_arquivo(pasta, para.c_str(), nova)) ::unlinkat(pasta, para.c_str(), 0);
-    return e;
+    struct stat st{};
+    if (::fstatat(pasta, para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (errno != ENOENT) return falha(errno);
+    return ::renameat(pasta, de.c_str(), pasta, para.c_str()) == 0 ? FEITO : falha(errno);
   }
-  return EEXIST;
+  return falha(EEXIST);
 }
 
-// One save into the folder the data file's links lead to.
+// One try of a save into the folder the data file's links lead to, and what it
+// moved: each field is set right after the call that moved the file it names.
 struct Salvamento {
-  Salvamento(const Local& l, const std::optional<Impressao>& c, bool& ilegivel)
-      : local(l), conhecido(c), copia_ilegivel(ilegivel) {}
+  Salvamento(const Local& l, const std::optional<Impressao>& c, bool& ilegivel, Colocacao& maneira)
+      : local(l), conhecido(c), copia_ilegivel(ilegivel), colocacao(maneira) {}
 
   const Local& local;
   const std::optional<Impressao>& conhecido;  // the program's own last text
   bool& copia_ilegivel;                       // the backup copy did not load at start-up
+  Colocacao& colocacao;                       // the folder's way, learnt as the try goes
   const std::string temporario = nome_temporario(local.nome);
   const std::string copia = nome_da_copia(local.nome);
-  const std::string copia_temporaria = copia + ".tmp";
+  const std::string copia_temporaria = nome_que_cabe(copia, ".tmp");
   // The time in the names of files kept aside, taken before anything moves: the
   // first call reads the time zone, and a displaced file must leave the save's
   // names in the very next call.
@@ -155,8 +138,19 @@ struct Salvamento {
   // The temporary file, held open: a name is this save's own only while it leads here.
   Descritor escrito;
   struct stat st_escrito{};
-  // What stood at the data file's name, at the names it is kept under now.
+  // The new text took the name: from here on the save has succeeded.
+  bool no_lugar = false;
+  // What stood at the data file's name, at the kept names it went to, first first.
+  // Room is made before anything moves: recording a move never fails.
   std::vector<std::string> deslocados;
+  // The program's own file went straight to the backup copy's name (`proprio` held
+  // open on it), and the older backup copy to `copia_velha` (`velha`).
+  bool proprio_na_copia = false;
+  Descritor proprio;
+  struct stat st_proprio{};
+  std::string copia_velha;
+  Descritor velha;
+  struct stat st_velha{};
 
   int pasta() const { return local.pasta; }
   const char* nome() const { return local.nome.c_str(); }
@@ -178,11 +172,19 @@ bool repetido(const Salvamento& s, const std::string& nome, const struct stat& s
   return false;
 }
 
+// Whether the open file `fd` holds the program's own last text.
+bool e_proprio(const Salvamento& s, int fd, const struct stat& st) {
+  Impressao impressao;
+  return S_ISREG(st.st_mode) && s.conhecido && static_cast<std::uint64_t>(st.st_size) == s.conhecido->tamanho &&
+         arquivos::impressao_do_arquivo(fd, impressao) == 0 && impressao == *s.conhecido;
+}
+
 // What a save cut short (a crash, a power loss, an undo that could not finish) left
 // at the save's own names may be the only copy of something: its new text, or the
 // file it had displaced. Each is removed only when the same bytes stay under the
 // data file's or the backup copy's name, and kept aside otherwise.
 int guardar_sobras(const Salvamento& s) {
+  const Colocacao colocacao = s.colocacao <= Colocacao::sem_substituir ? Colocacao::troca : s.colocacao;
   for (const std::string& sobra : {s.temporario, s.copia_temporaria}) {
     struct stat st{};
     if (::fstatat(s.pasta(), sobra.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -194,9 +196,9 @@ int guardar_sobras(const Salvamento& s) {
       continue;
     }
     std::string para;
-    const char* tipo = le_como_dados(s.pasta(), sobra) ? GUARDADO : ILEGIVEL;
-    const int e = tirar_do_caminho(s.pasta(), sobra, s.local.nome, tipo, s.carimbo, para);
-    if (e && !(e == ENOENT && sumiu(s.pasta(), sobra))) return e;
+    const std::string_view tipo = le_como_dados(s.pasta(), sobra) ? GUARDADO : ILEGIVEL;
+    const Passo p = tirar_do_caminho(s.pasta(), sobra, s.local.nome, tipo, s.carimbo, colocacao, para);
+    if (!p.feito() && !(p.erro == ENOENT && sumiu(s.pasta(), sobra))) return p.erro;
   }
   return 0;
 }
@@ -206,188 +208,297 @@ void remover_temporario(const Salvamento& s) {
 }
 
 // The new text in a file of its own at the temporary name, flushed to disk.
-int gravar_temporario(Salvamento& s, std::string_view texto) {
-  if (int e = arquivos::criar_novo(s.pasta(), s.temporario.c_str(), s.escrito)) return e == EEXIST ? DE_NOVO : e;
+Passo gravar_temporario(Salvamento& s, std::string_view texto) {
+  if (int e = arquivos::criar_novo(s.pasta(), s.temporario.c_str(), s.escrito)) return e == EEXIST ? MUDOU : falha(e);
   int e = ::fstat(s.escrito.get(), &s.st_escrito) == 0 ? 0 : errno;
   if (!e) e = arquivos::escrever_tudo(s.escrito.get(), texto);
   if (!e) e = arquivos::descarregar(s.escrito.get());
-  if (e) remover_temporario(s);
-  return e;
+  if (!e) return FEITO;
+  remover_temporario(s);
+  return falha(e);
 }
+
+// ---- The exchange (ext4, tmpfs, btrfs, XFS) -------------------------------------
 
 // After the exchange, what it handed back could not be kept aside: the exchange is
 // undone, but only while the new text is still at the name, so that a file that
-// arrived meanwhile is never taken for it. What the temporary name then holds, if
-// not the new text, stays for the next save to keep.
-void desfazer_troca(const Salvamento& s) {
-  if (s.e_nosso(s.local.nome)) (void)::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE);
+// arrived meanwhile is never taken for it. Where the undo itself fails the new text
+// stays in place, and what it displaced stays at the temporary name for the next
+// save to keep.
+Passo desfazer_troca(Salvamento& s, Passo falhou) {
+  if (!s.e_nosso(s.local.nome)) {
+    s.no_lugar = false;
+    return falhou;
+  }
+  if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) != 0) return FEITO;
+  s.no_lugar = false;
+  return falhou;
 }
 
 // A folder or a link put at the name since the save looked is the user's own
-// arrangement: back in place, and the save looks again. 0 when what was handed back
-// is a file.
-int repor_pasta_ou_ligacao(Salvamento& s) {
-  const std::string guardado = s.deslocados.back();
+// arrangement: back in place, and the save looks again.
+Passo repor_pasta_ou_ligacao(Salvamento& s) {
+  const std::string& guardado = s.deslocados.back();
   struct stat st{};
-  if (::fstatat(s.pasta(), guardado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !(S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
-    return 0;
+  if (::fstatat(s.pasta(), guardado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !pasta_ou_ligacao(st)) return FEITO;
   if (!s.e_nosso(s.local.nome) ||
       ::renameat2(s.pasta(), guardado.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) != 0)
-    return 0;
-  s.deslocados.pop_back();
+    return FEITO;
+  s.no_lugar = false;
   if (s.e_nosso(guardado)) ::unlinkat(s.pasta(), guardado.c_str(), 0);
-  return DE_NOVO;
+  s.deslocados.pop_back();
+  return MUDOU;
 }
 
-// The exchange: the new text takes the name in one step that hands back what stood
-// there, which leaves the save's names in the next, before anything reads it. An
-// empty name is taken only while it is still empty.
-int trocar(Salvamento& s) {
-  bool ocupado = s.local.existe;
-  for (int volta = 0; volta < VOLTAS; ++volta) {
-    if (!ocupado) {
-      if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_NOREPLACE) == 0) return 0;
-      if (errno != EEXIST) return errno;
-      ocupado = true;
-      continue;
+// The new text takes the name in one step that hands back what stood there, which
+// leaves the save's names in the next, before anything reads it. An empty name is
+// taken only while it is still empty. Nothing is ever without a name.
+Passo trocar(Salvamento& s) {
+  if (s.local.existe) {
+    if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) == 0) {
+      s.no_lugar = true;
+      std::string para;
+      const Passo p =
+          tirar_do_caminho(s.pasta(), s.temporario, s.local.nome, GUARDADO, s.carimbo, Colocacao::troca, para);
+      if (p.feito()) {
+        s.deslocados.push_back(std::move(para));
+        return repor_pasta_ou_ligacao(s);
+      }
+      if (p.erro == ENOENT && sumiu(s.pasta(), s.temporario)) return FEITO;  // taken away meanwhile
+      return desfazer_troca(s, p);
     }
-    if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) != 0) {
-      if (errno != ENOENT) return errno;
-      ocupado = false;
-      continue;
-    }
-    std::string para;
-    const int e = tirar_do_caminho(s.pasta(), s.temporario, s.local.nome, GUARDADO, s.carimbo, para);
-    if (e == ENOENT && sumiu(s.pasta(), s.temporario)) return 0;  // taken away meanwhile: nothing to keep
-    if (e) {
-      desfazer_troca(s);
-      return e;
-    }
-    s.deslocados.push_back(para);
-    return repor_pasta_ou_ligacao(s);
+    const int e = errno;
+    if (flags_desconhecidas(e)) return NAO_SERVE;
+    if (e != ENOENT) return falha(e);
   }
-  return DE_NOVO;
+  if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_NOREPLACE) == 0) {
+    s.no_lugar = true;
+    return FEITO;
+  }
+  const int e = errno;
+  if (e == EEXIST) return MUDOU;
+  return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
 }
 
-// Without the exchange but with a rename that refuses to replace (the kernel's vfat
-// and exFAT): what stands at the name is moved aside in one rename, and the new text
-// takes the name only while it is empty. A crash between the two leaves no data
-// file, and the next start falls back on the backup copy; what was moved is kept.
-int tirar_e_ocupar(Salvamento& s) {
-  for (int volta = 0; volta < VOLTAS; ++volta) {
-    if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_NOREPLACE) == 0) return 0;
-    int e = errno;
-    if (e != EEXIST) {
-      // The name was emptied for nothing: what stood there goes back, while it is empty.
-      if (!s.deslocados.empty() && ::renameat2(s.pasta(), s.deslocados.back().c_str(), s.pasta(), s.nome(),
-                                               RENAME_NOREPLACE) == 0)
-        s.deslocados.pop_back();
-      return e;
+// ---- Without the exchange -------------------------------------------------------
+
+// The link made `de` another name of the file now at the data file's name; `de`
+// goes, but only while it still is that file.
+Passo desligar(const Salvamento& s, const std::string& de, const struct stat& st_de) {
+  if (arquivos::e_o_arquivo(s.pasta(), de.c_str(), st_de)) ::unlinkat(s.pasta(), de.c_str(), 0);
+  return FEITO;
+}
+
+// Puts the file at `de` (`st_de`) at the name `para` only while `para` is empty,
+// never replacing what stands there (MUDOU then).
+Passo ocupar(Salvamento& s, const std::string& de, const std::string& para, const struct stat& st_de) {
+  const bool dos_dados = para == s.local.nome;
+  switch (s.colocacao) {
+    case Colocacao::troca:
+    case Colocacao::sem_substituir: {
+      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
+      const int e = errno;
+      if (e == EEXIST) return MUDOU;
+      return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
     }
+    case Colocacao::ligacoes:
+      // A hard link refuses an existing name (NFS, sshfs). Only the temporary file,
+      // the save's own, goes this way: a name given up after a link was the file's
+      // only while nobody could have renamed another over it.
+      if (de == s.temporario) {
+        if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) return desligar(s, de, st_de);
+        const int e = errno;
+        if (e == EEXIST) {
+          // NFS answers EEXIST to a link it made when its first answer was lost: the
+          // link count tells (open(2)). sshfs always says 1, and never retransmits.
+          struct stat agora{};
+          if (::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > st_de.st_nlink) return desligar(s, de, st_de);
+          return MUDOU;
+        }
+        if (!ligacoes_desconhecidas(e)) return falha(e);
+        s.colocacao = Colocacao::olhando;
+      }
+      [[fallthrough]];
+    case Colocacao::olhando: {
+      // The refusing rename is tried all the same: on FUSE the kernel answers EEXIST
+      // for a name it knows before the file system is asked.
+      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
+      int e = errno;
+      if (e == EEXIST) return MUDOU;
+      if (!flags_desconhecidas(e)) return falha(e);
+      if (dos_dados) {
+        // FUSE answers a look with ENOENT while a rename over the name is under way:
+        // the data file's name counts as empty only if it still is a moment later.
+        const struct timespec pausa{0, 2'000'000};
+        ::nanosleep(&pausa, nullptr);
+      }
+      struct stat st{};
+      if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
+      if (errno != ENOENT) return falha(errno);
+      return ::renameat(s.pasta(), de.c_str(), s.pasta(), para.c_str()) == 0 ? FEITO : falha(errno);
+    }
+  }
+  return falha(EINVAL);
+}
+
+// A try that did not place its text puts back what it moved, each only while its
+// name is empty: what stood at the data file's name when it began (the program's own
+// file, or the first other one), then the older backup copy.
+void desfazer(Salvamento& s) {
+  if (s.proprio_na_copia) {
+    if (ocupar(s, s.copia, s.local.nome, s.st_proprio).feito()) s.proprio_na_copia = false;
+  } else if (!s.deslocados.empty()) {
     struct stat st{};
-    if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) continue;
-      return errno;
-    }
-    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return DE_NOVO;
+    if (::fstatat(s.pasta(), s.deslocados.front().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ocupar(s, s.deslocados.front(), s.local.nome, st).feito())
+      s.deslocados.erase(s.deslocados.begin());
+  }
+  if (!s.copia_velha.empty() && !s.proprio_na_copia && ocupar(s, s.copia_velha, s.copia, s.st_velha).feito()) {
+    s.copia_velha.clear();
+    s.velha = Descritor();
+  }
+}
+
+// The program's own file leaves the data file's name straight for the backup copy's,
+// once the older backup copy is kept aside: a crash before the new text takes the
+// name leaves the last text where the next start falls back on.
+Passo afastar_proprio(Salvamento& s, Descritor visto, const struct stat& st) {
+  struct stat b{};
+  if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0) {
+    Descritor velha(abrir_para_ler(s.pasta(), s.copia));
+    if (velha.valido() && ::fstat(velha.get(), &b) != 0) return falha(errno);
     std::string para;
-    e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, GUARDADO, s.carimbo, para, true);
-    if (e == ENOENT && sumiu(s.pasta(), s.local.nome)) continue;
-    if (e) return e;
-    s.deslocados.push_back(para);
+    // An older copy that did not load at start-up may be the only trace of something.
+    const std::string_view tipo = s.copia_ilegivel ? ILEGIVEL : GUARDADO;
+    const Passo p = tirar_do_caminho(s.pasta(), s.copia, s.copia, tipo, s.carimbo, s.colocacao, para);
+    if (p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.copia)) return MUDOU;
+    if (!p.feito()) return p;
+    s.copia_velha = std::move(para);
+    s.velha = std::move(velha);
+    s.st_velha = b;
+  } else if (errno != ENOENT) {
+    return falha(errno);
   }
-  return DE_NOVO;
+  const Passo p = ocupar(s, s.local.nome, s.copia, st);
+  if (!p.feito()) {
+    desfazer(s);
+    return p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome) ? MUDOU : p;
+  }
+  s.proprio_na_copia = true;
+  s.proprio = std::move(visto);
+  s.st_proprio = st;
+  if (arquivos::e_o_arquivo(s.pasta(), s.copia.c_str(), st)) return FEITO;
+  // Another file took the data file's name between the look and the rename, and
+  // went in its stead: kept aside as a file of others, and the older copy goes back.
+  std::string para;
+  const Passo q = tirar_do_caminho(s.pasta(), s.copia, s.local.nome, GUARDADO, s.carimbo, s.colocacao, para);
+  if (!q.feito()) {
+    desfazer(s);
+    return q;
+  }
+  s.proprio_na_copia = false;
+  s.deslocados.push_back(std::move(para));
+  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia, s.st_velha).feito()) {
+    s.copia_velha.clear();
+    s.velha = Descritor();
+  }
+  return FEITO;
 }
 
-// The plain rename failed after the data file got its second name: that name goes
-// again, but only while the data file still holds the same bytes.
-void desfazer_segundo_nome(Salvamento& s) {
-  const std::string guardado = s.deslocados.back();
-  struct stat dados{}, segundo{};
-  if (::fstatat(s.pasta(), s.nome(), &dados, AT_SYMLINK_NOFOLLOW) != 0 ||
-      ::fstatat(s.pasta(), guardado.c_str(), &segundo, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))
-    return;
-  if (arquivos::mesmo_arquivo(dados, segundo) || mesmo_conteudo(s.pasta(), s.local.nome, guardado)) {
-    ::unlinkat(s.pasta(), guardado.c_str(), 0);
-    s.deslocados.pop_back();
+// Moves aside whatever stands at the data file's name now: the program's own file to
+// the backup copy's name, anything else to a kept name. FEITO once the name is empty.
+Passo afastar(Salvamento& s) {
+  struct stat st{};
+  if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? FEITO : falha(errno);
+  // The user's own arrangement: the next look treats it as one found there.
+  if (pasta_ou_ligacao(st)) return MUDOU;
+  Descritor visto;
+  if (S_ISREG(st.st_mode)) {
+    visto = Descritor(abrir_para_ler(s.pasta(), s.local.nome));
+    if (visto.valido() && ::fstat(visto.get(), &st) != 0) return falha(errno);
+    if (!visto.valido() && errno == ENOENT) return MUDOU;
   }
+  if (visto.valido() && !s.proprio_na_copia && e_proprio(s, visto.get(), st))
+    return afastar_proprio(s, std::move(visto), st);
+  // Anything else is moved aside whole, a named pipe or a device unread.
+  std::string para;
+  const std::string_view tipo = S_ISREG(st.st_mode) ? GUARDADO : ILEGIVEL;
+  const Passo p = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, tipo, s.carimbo, s.colocacao, para);
+  if (p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome)) return MUDOU;
+  if (!p.feito()) return p;
+  s.deslocados.push_back(std::move(para));
+  // What went may be a folder or a link put at the name since the look: back in place.
+  struct stat foi{};
+  if (::fstatat(s.pasta(), s.deslocados.back().c_str(), &foi, AT_SYMLINK_NOFOLLOW) == 0 && pasta_ou_ligacao(foi)) {
+    if (ocupar(s, s.deslocados.back(), s.local.nome, foi).feito()) s.deslocados.pop_back();
+    return MUDOU;
+  }
+  return FEITO;
 }
 
-// Neither flag (NFS, FUSE): what stands at the name gets a second name first, the
-// name is looked at once more, and a plain rename puts the new text there. A file
-// put at the name between that last look and the rename is replaced unseen.
-int substituir_olhando(Salvamento& s) {
-  for (int volta = 0; volta < VOLTAS; ++volta) {
-    struct stat st{};
-    if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) return errno;
-      return ::renameat(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome()) == 0 ? 0 : errno;
+// Without the exchange (the kernel's exFAT and vfat; NFS and sshfs; FUSE): what
+// stands at the name is moved aside in one rename, and the new text takes the name
+// only while it is empty; a file put there meanwhile is moved aside too. A try that
+// does not place its text puts back what it moved.
+Passo tirar_e_ocupar(Salvamento& s) {
+  try {
+    Passo p = afastar(s);
+    for (int chegadas = 0; p.feito(); ++chegadas) {
+      p = ocupar(s, s.temporario, s.local.nome, s.st_escrito);
+      if (p.feito()) {
+        s.no_lugar = true;
+        return FEITO;
+      }
+      if (p.desfecho != Desfecho::mudou || chegadas == CHEGADAS) break;
+      p = afastar(s);
     }
-    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return DE_NOVO;
-    std::string para;
-    if (!S_ISREG(st.st_mode)) {
-      // A named pipe, a device or a socket: moved aside whole, and the name looked at again.
-      const int e = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, ILEGIVEL, s.carimbo, para);
-      if (e && !(e == ENOENT && sumiu(s.pasta(), s.local.nome))) return e;
-      if (!e) s.deslocados.push_back(para);
-      continue;
-    }
-    Descritor visto;
-    struct stat st_visto{};
-    int e = dar_segundo_nome(s.pasta(), s.local.nome, s.carimbo, para, visto, st_visto);
-    // A create refused with ENOENT (FUSE vfat under load) is a failure unless the
-    // file really is gone.
-    if (e == DE_NOVO || (e == ENOENT && sumiu(s.pasta(), s.local.nome))) continue;
-    if (e) return e;
-    s.deslocados.push_back(para);
-    struct stat agora{};
-    // Changed since it got the second name: that file stays kept, and the name is looked at again.
-    if (::fstatat(s.pasta(), s.nome(), &agora, AT_SYMLINK_NOFOLLOW) != 0 || !mesma_versao(agora, st_visto)) continue;
-    if (::renameat(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome()) == 0) return 0;
-    e = errno;
-    desfazer_segundo_nome(s);
-    return e;
+    desfazer(s);
+    return p;
+  } catch (const std::bad_alloc&) {
+    if (!s.no_lugar) desfazer(s);
+    throw;
   }
-  return DE_NOVO;
 }
 
-// The new text at the data file's name, by the safest way the file system knows.
-// What stood there is in `s.deslocados` whatever the outcome, unless it could be
-// put back.
-int por_no_lugar(Salvamento& s) {
-  int e = trocar(s);
-  if (sem_flags(e)) e = tirar_e_ocupar(s);
-  if (sem_flags(e)) e = substituir_olhando(s);
-  return e;
+// The new text at the data file's name, by the best way the folder has shown it
+// takes; a way the file system lacks hands on to the next, which the folder keeps.
+Passo por_no_lugar(Salvamento& s) {
+  for (;;) {
+    const Passo p = s.colocacao == Colocacao::troca ? trocar(s) : tirar_e_ocupar(s);
+    if (p.desfecho != Desfecho::nao_serve) return p;
+    if (s.colocacao == Colocacao::olhando) return falha(EINVAL);
+    s.colocacao = static_cast<Colocacao>(static_cast<int>(s.colocacao) + 1);
+  }
 }
 
-// The program's own last text becomes the backup copy, in place of the older one,
-// by a rename: the backup copy is never rewritten in place.
-void fazer_copia(Salvamento& s, const std::string& guardado, const Descritor& fd, const struct stat& st) {
-  if (s.copia_ilegivel) {
+// ---- Filing away ----------------------------------------------------------------
+
+// The program's own last text, open as `fd` at `onde`, becomes the backup copy the
+// user owns, in place of the older one; the backup copy is never rewritten in place.
+void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
+  if (s.copia_ilegivel && onde != s.copia) {
     // A backup copy that did not load at start-up may be the only trace of
     // something: kept aside before a newer one takes its name, or left as it is
     // until a later save can.
     struct stat b{};
     std::string para;
     if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(b.st_mode) &&
-        tirar_do_caminho(s.pasta(), s.copia, s.copia, ILEGIVEL, s.carimbo, para) != 0)
+        !tirar_do_caminho(s.pasta(), s.copia, s.copia, ILEGIVEL, s.carimbo, s.colocacao, para).feito())
       return;
-    s.copia_ilegivel = false;
   }
+  s.copia_ilegivel = false;
   // After a power loss the backup copy must not be found holding the text that the
   // data file still has: the data file's new name reaches the disk first.
   ::fsync(s.pasta());
   if (st.st_uid == ::geteuid()) {
     // The data file may have been readable by all.
     (void)::fchmod(fd.get(), 0600);
-    (void)::renameat(s.pasta(), guardado.c_str(), s.pasta(), s.copia.c_str());
+    if (onde != s.copia) (void)::renameat(s.pasta(), onde.c_str(), s.pasta(), s.copia.c_str());
     return;
   }
   // Another account's file (one restored as root, say) cannot be made owner-only:
   // the backup copy is a copy of it that is the user's own, renamed into place
-  // whole; the kept name then holds the backup copy's bytes and goes.
+  // whole; the name it stood at then holds the backup copy's bytes and goes.
   Descritor nova;
   struct stat st_nova{};
   if (arquivos::criar_novo(s.pasta(), s.copia_temporaria.c_str(), nova) != 0) return;
@@ -395,63 +506,72 @@ void fazer_copia(Salvamento& s, const std::string& guardado, const Descritor& fd
   int e = ::fstat(nova.get(), &st_nova) == 0 ? 0 : errno;
   if (!e) e = arquivos::copiar(fd.get(), nova.get(), copiada);
   if (!e) e = nova.fechar();
-  if (!e && copiada == *s.conhecido &&
+  if (!e && copiada == *s.conhecido && (onde == s.copia || arquivos::e_o_arquivo(s.pasta(), onde.c_str(), st)) &&
       ::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
-    ::unlinkat(s.pasta(), guardado.c_str(), 0);
+    if (onde != s.copia) ::unlinkat(s.pasta(), onde.c_str(), 0);
     return;
   }
   if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova))
     ::unlinkat(s.pasta(), s.copia_temporaria.c_str(), 0);
 }
 
-// What stood at the name, now kept aside: the program's own last text (by content)
-// becomes the backup copy; anything else stays kept, renamed ".ilegivel-" when it
-// does not read as data.
-void arquivar(Salvamento& s, const std::string& guardado) {
+// A file that stood at the name, now kept aside: after a save that placed its text,
+// the program's own last text (by content) becomes the backup copy; anything else
+// stays kept, renamed ".ilegivel-" when it does not read as data.
+void arquivar_deslocado(Salvamento& s, const std::string& guardado, bool posto) {
   Descritor fd(abrir_para_ler(s.pasta(), guardado));
   struct stat st{};
   if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return;
-  if (S_ISREG(st.st_mode) && s.conhecido && static_cast<std::uint64_t>(st.st_size) == s.conhecido->tamanho) {
-    Impressao impressao;
-    if (arquivos::impressao_do_arquivo(fd.get(), impressao) == 0 && impressao == *s.conhecido) {
-      fazer_copia(s, guardado, fd, st);
-      return;
-    }
+  if (posto && !s.proprio_na_copia && e_proprio(s, fd.get(), st)) {
+    fazer_copia(s, guardado, fd, st);
+    return;
   }
   // It stood at a name that may have been readable by all.
   if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) (void)::fchmod(fd.get(), 0600);
   if (guardado.find(GUARDADO) == std::string::npos || ler_dados_de(fd.get())) return;
   std::string para;
-  (void)tirar_do_caminho(s.pasta(), guardado, s.local.nome, ILEGIVEL, s.carimbo, para);
+  (void)tirar_do_caminho(s.pasta(), guardado, s.local.nome, ILEGIVEL, s.carimbo, s.colocacao, para);
+}
+
+void arquivar(Salvamento& s, bool posto) {
+  // The older backup copy gives way to the newer once the new text is in place; one
+  // that did not load at start-up stays kept.
+  if (posto && !s.copia_velha.empty()) {
+    if (!s.copia_ilegivel && s.velha.valido() && arquivos::e_o_arquivo(s.pasta(), s.copia_velha.c_str(), s.st_velha))
+      ::unlinkat(s.pasta(), s.copia_velha.c_str(), 0);
+    s.copia_ilegivel = false;
+  }
+  if (posto && s.proprio_na_copia) fazer_copia(s, s.copia, s.proprio, s.st_proprio);
+  for (const std::string& guardado : s.deslocados) arquivar_deslocado(s, guardado, posto);
 }
 
 // One try, top to bottom.
-int salvar_em(Salvamento& s, std::string_view texto) {
-  if (int e = guardar_sobras(s)) return e;
-  if (int e = gravar_temporario(s, texto)) return e;
-  int e;
+Passo salvar_em(Salvamento& s, std::string_view texto) {
+  if (int e = guardar_sobras(s)) return falha(e);
+  s.deslocados.reserve(CHEGADAS + 3);
+  if (Passo p = gravar_temporario(s, texto); !p.feito()) return p;
+  Passo p;
   try {
-    e = por_no_lugar(s);
+    p = por_no_lugar(s);
   } catch (const std::bad_alloc&) {
     // Out of memory on the way: what counts is whether the new text is in place.
     // Whatever the step had in hand stays where it is, for the next save to keep.
-    if (!s.e_nosso(s.local.nome)) {
+    if (!s.no_lugar) {
       remover_temporario(s);
       throw;
     }
-    e = 0;
+    p = FEITO;
   }
-  if (e) remover_temporario(s);
+  if (!p.feito()) remover_temporario(s);
   try {
-    for (const std::string& guardado : s.deslocados) arquivar(s, guardado);
+    arquivar(s, p.feito());
   } catch (const std::bad_alloc&) {
     // Each stays kept under the name it has: filing them is no part of the outcome.
   }
-  if (e) return e;
   // The new text is in place; a folder that cannot be flushed changes nothing the
   // caller could undo.
-  ::fsync(s.pasta());
-  return 0;
+  if (p.feito()) ::fsync(s.pasta());
+  return p;
 }
 
 }  // namespace
@@ -469,14 +589,21 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
     if (local.existe && S_ISDIR(local.st.st_mode)) return Falha{arquivos::erro_do_sistema(EISDIR)};
     if (local.ligacao && local.existe && !S_ISREG(local.st.st_mode))
       return Falha{arquivos::erro_do_sistema(ENOTSUP)};
+    // The way learnt holds for the file system it was learnt on.
+    struct stat onde{};
+    if (::fstat(local.pasta, &onde) != 0) return Falha{arquivos::erro_do_sistema(errno)};
+    if (onde.st_dev != pasta.dispositivo_) {
+      pasta.dispositivo_ = onde.st_dev;
+      pasta.colocacao_ = Colocacao::troca;
+    }
 
-    Salvamento s{local, pasta.conhecido_, pasta.copia_ilegivel_};
-    const int e = salvar_em(s, texto);
-    if (e == 0) {
+    Salvamento s{local, pasta.conhecido_, pasta.copia_ilegivel_, pasta.colocacao_};
+    const Passo p = salvar_em(s, texto);
+    if (p.feito()) {
       pasta.conhecido_ = arquivos::impressao_de(texto);
       return Nada{};
     }
-    if (e != DE_NOVO) return Falha{arquivos::erro_do_sistema(e)};
+    if (p.desfecho != Desfecho::mudou) return Falha{arquivos::erro_do_sistema(p.erro)};
   }
   return Falha{ErroComando::disco(traduzir_com("erro-dados-mudando"))};
 }

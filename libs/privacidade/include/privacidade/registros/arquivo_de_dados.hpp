@@ -18,6 +18,8 @@
 // one of the save's own names is kept as "<name>.guardado-<UTC time>" when it reads
 // as data, else as "<name>.ilegivel-<UTC time>".
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -60,6 +62,12 @@ struct Impressao {
   std::uint64_t tamanho = 0, alta = 0, baixa = 0;
   bool operator==(const Impressao&) const = default;
 };
+
+// How a file system lets a save put its text at the data file's name, best first:
+// an exchange that hands back what stood there (ext4, tmpfs, btrfs, XFS); a rename
+// that refuses to replace, without the exchange (the kernel's exFAT, vfat before
+// Linux 6.0); neither flag, but hard links (NFS, sshfs); neither (FUSE).
+enum class Colocacao : std::uint8_t { troca, sem_substituir, ligacoes, olhando };
 }  // namespace detalhe
 
 // The data folder held open, and what the saves of this process know of the data
@@ -105,6 +113,10 @@ class PastaDeDados {
   // file with that content becomes the backup copy.
   std::optional<detalhe::Impressao> conhecido_;
   bool copia_ilegivel_ = false;  // the backup copy did not load at start-up and is not yet kept aside
+  // The way the folder of the data file (on the device `dispositivo_`) has shown it
+  // takes; learnt by the first save that meets a refusal, kept for the later ones.
+  detalhe::Colocacao colocacao_ = detalhe::Colocacao::troca;
+  dev_t dispositivo_ = 0;
 };
 
 // One data file, or nothing when it is missing, not a regular file (a named pipe

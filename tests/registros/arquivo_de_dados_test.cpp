@@ -42,6 +42,7 @@ enum class Momento {
   nenhum,
   por_no_lugar,  // a rename or link onto the data file's name that the file system carries out
   olhar,         // a look at the data file's name
+  tirar,         // a rename of whatever stands at the data file's name to another name
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -57,6 +58,9 @@ struct Falhas {
   bool fuse = false;
   bool numerados = false;    // every name numbered on its own, one link each (sshfs)
   int ligacoes = 0;          // the errno of linkat
+  // A link onto `nome` made, and answered EEXIST, as NFS answers a request sent
+  // again when its first answer was lost.
+  bool eco = false;
   int ausente = 0;           // looks at `nome` that find nothing, …
   int ausente_desde = 1;     // … from the `ausente_desde`-th look on
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
@@ -133,6 +137,7 @@ long renomear(int para, const char* velho, const char* novo, unsigned flags, con
     const bool visto = !nada_a_vista(novo) && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (recusar(visto ? EEXIST : EINVAL)) return -1;
   }
+  if (std::string_view(velho) == falhas.nome) momento(Momento::tirar);
   if (falha_sobre(novo)) return -1;
   const long r = chamada();
   if (r == 0 && falhas.numerados) {
@@ -187,6 +192,10 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
   if (falha_sobre(novo)) return -1;
   const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
   if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
+  if (r == 0 && falhas.eco && std::string_view(novo) == falhas.nome) {
+    errno = EEXIST;
+    return -1;
+  }
   return r;
 }
 
@@ -738,13 +747,18 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // The keep-aside fails after the exchange, and the undo finds another version
       // put at the name meanwhile: that one is never taken for the new text.
       {"desfeito com um arquivo chegando", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
-       "No space left on device (os error 28)", velho,
+       "No space left on device (os error 28)", boa,
        [&] {
+         EXPECT_EQ(ler(arquivo()), outro);
          EXPECT_EQ(ler(copia()), boa);
+         // What the exchange handed back stays at the temporary name; the next save keeps it.
          ASSERT_TRUE(salvar(com("Depois")));
-         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
+         auto g = guardados_em(pasta_, "dados.json.guardado-");
+         std::sort(g.begin(), g.end());
+         EXPECT_EQ(g, (std::vector<std::string>{outro, velho}));
        },
-       false, {.guardar = ENOSPC, .sincronizar = sincronizar, .quando = Momento::por_no_lugar, .vez = 2}, {},
+       // The second look at the name is the undo's, after the exchange.
+       false, {.guardar = ENOSPC, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2}, {},
        com("Depois"), {outro}},
       // FUSE mounts renumber a file the kernel forgot: the program's own text is still
       // its own, and becomes the backup copy.
@@ -928,6 +942,57 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
                        },
                        false, em({.ausente = 2, .ausente_desde = desde}), {}, {}, {outro}});
+    // A folder put at the name between the save's look and its rename: it goes back.
+    if (&sistema != sistemas)
+      casos.push_back({"pasta posta no lugar antes de afastar" + de, carregado_velho,
+                       [&] {
+                         gravar(pasta_ / "outro", outro);
+                         fs::rename(pasta_ / "outro", arquivo());
+                       },
+                       com("Velho"), "Is a directory (os error 21)", boa,
+                       [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), velha); }, false,
+                       em({.sincronizar =
+                               [&] {
+                                 fs::rename(arquivo(), pasta_ / "afastado");
+                                 gravar(arquivo() / "dentro.txt", velha);
+                               },
+                           .quando = Momento::tirar}),
+                       {}, com("Copia"), {outro, velha}});
+    // The names a save keeps files under are taken for the next seconds: a file
+    // there is never replaced, the next number is.
+    casos.push_back({"nomes guardados tomados" + de, carregado_velho,
+                     [&] {
+                       gravar(pasta_ / "outro", outro);
+                       fs::rename(pasta_ / "outro", arquivo());
+                       const std::time_t agora = std::time(nullptr);
+                       for (std::time_t t = agora; t < agora + 3; ++t) {
+                         std::tm tm{};
+                         ::gmtime_r(&t, &tm);
+                         char carimbo[32];
+                         std::strftime(carimbo, sizeof carimbo, "%Y%m%dT%H%M%SZ", &tm);
+                         gravar(pasta_ / (std::string("dados.json.guardado-") + carimbo), velha);
+                       }
+                     },
+                     com("Velho"), "", boa, [] {}, false, em({}), {}, {}, {outro, velha}});
+    // Another file at the name, a sync client's version at the emptied name, and then
+    // the last step fails: what stood there first goes back, the newcomer stays kept.
+    if (&sistema != sistemas) {
+      Falhas f = sistema.chegada;
+      f.sincronizar = sincronizar;
+      f.por_no_lugar = EIO;
+      f.na_vez = sistema.falhas.fuse ? 1 : 2;
+      casos.push_back({"outro no lugar, chegada e ultimo passo falha" + de, carregado_velho,
+                       [&] {
+                         gravar(pasta_ / "velha", velha);
+                         fs::rename(pasta_ / "velha", arquivo());
+                       },
+                       com("Velho"), "Input/output error (os error 5)", boa,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), velha);
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
+                       },
+                       false, em(f), {}, com("Velha"), {outro, velha}});
+    }
     // The last step fails: the data file and its backup copy stay as they were, two
     // files, and the next save leaves nothing beside them.
     casos.push_back({"ultimo passo falha" + de, carregado_velho, [] {}, com("Velho"),
@@ -969,6 +1034,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      false, em({.sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2, .sempre = true}), {},
                      olhando ? com("Outro") : com("Novo"), olhando ? std::vector<std::string>{outro} : std::vector<std::string>{}});
   }
+  // NFS answers EEXIST to a link it made when its first answer was lost: the new
+  // text is in place, and is not kept aside as a newcomer.
+  casos.push_back({"ligacao feita mas recusada, nfs", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+                   [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_flags = true, .eco = true}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     momentos = 0;

@@ -17,7 +17,9 @@
 // program's to lose, whatever call the save dies at.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -27,6 +29,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -435,13 +438,107 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
     EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
+// A folder of its own for each process: the workers run side by side, and so may
+// several instances of this program.
 fs::path raiz_do_processo() { return fs::temp_directory_path() / ("sorvanta-queda-" + std::to_string(::getpid())); }
 
-// `matar_em` for every call.
+// Hands a worker's findings to the test in the process that started it.
+class Relator : public ::testing::EmptyTestEventListener {
+ public:
+  explicit Relator(int fd) : fd_(fd) {}
+
+  void OnTestPartResult(const ::testing::TestPartResult& r) override {
+    if (r.type() == ::testing::TestPartResult::kSuccess) return;
+    const std::string arquivo = r.file_name() ? r.file_name() : "";
+    const std::string mensagem = r.message();
+    std::ostringstream s;
+    s << r.line_number() << ' ' << arquivo.size() << ' ' << mensagem.size() << '\n' << arquivo << mensagem;
+    const std::string bloco = s.str();
+    for (std::size_t feito = 0; feito < bloco.size();) {
+      const ssize_t n = ::write(fd_, bloco.data() + feito, bloco.size() - feito);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ::_exit(2);
+      feito += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Each worker reports in a memory file the process that started it reads afterwards.
+void relatar(int fd) {
+  std::string tudo;
+  ::lseek(fd, 0, SEEK_SET);
+  char buf[65536];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) tudo.append(buf, static_cast<std::size_t>(n));
+  std::istringstream in(tudo);
+  int linha;
+  std::size_t tamanho_do_arquivo, tamanho;
+  while (in >> linha >> tamanho_do_arquivo >> tamanho && in.get() == '\n') {
+    std::string arquivo(tamanho_do_arquivo, '\0'), mensagem(tamanho, '\0');
+    in.read(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
+    in.read(mensagem.data(), static_cast<std::streamsize>(mensagem.size()));
+    ADD_FAILURE_AT(arquivo.c_str(), linha) << mensagem;
+  }
+}
+
+// How many processes run the kill points side by side: one for each processor this
+// program may use.
+int processadores() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return std::max(1, CPU_COUNT(&cpus));
+}
+
+// `matar_em` for every call, the calls shared among worker processes.
 void matar_em_cada(const Cenario& c, const std::vector<Chamada>& chamadas) {
-  const Lugar lugar(raiz_do_processo());
-  for (const Chamada& chamada : chamadas) matar_em(c, chamada, lugar);
-  fs::remove_all(lugar.raiz);
+  const int processos = std::min<int>(processadores(), static_cast<int>(chamadas.size()));
+  struct Trabalhador {
+    pid_t pid;
+    int relatorio;
+  };
+  std::vector<Trabalhador> trabalhadores;
+  for (int t = 0; t < processos; ++t) {
+    const int relatorio = ::memfd_create("sorvanta-queda", MFD_CLOEXEC);
+    if (relatorio < 0) {
+      ADD_FAILURE() << "memfd_create: " << std::strerror(errno);
+      break;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      auto& ouvintes = ::testing::UnitTest::GetInstance()->listeners();
+      delete ouvintes.Release(ouvintes.default_result_printer());
+      delete ouvintes.Release(ouvintes.default_xml_generator());
+      ouvintes.Append(new Relator(relatorio));
+      const Lugar lugar(raiz_do_processo());
+      for (std::size_t i = static_cast<std::size_t>(t); i < chamadas.size(); i += static_cast<std::size_t>(processos)) {
+        // Out here no test body catches what is thrown, and one kill point must not hide the next.
+        try {
+          matar_em(c, chamadas[i], lugar);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << chamadas[i].nome << " #" << chamadas[i].vez << ": " << e.what();
+        }
+      }
+      fs::remove_all(lugar.raiz);
+      ::_exit(0);
+    }
+    if (pid < 0) {
+      ADD_FAILURE() << "fork: " << std::strerror(errno);
+      ::close(relatorio);
+      break;
+    }
+    trabalhadores.push_back({pid, relatorio});
+  }
+  for (const auto& [pid, relatorio] : trabalhadores) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker did not finish: " << status;
+    relatar(relatorio);
+    ::close(relatorio);
+  }
 }
 
 void PrintTo(const Cenario& c, std::ostream* os) { *os << c.sistema->nome << "/" << c.nome; }

@@ -2,30 +2,34 @@
 // way the program does (the command handler on a state loaded from the data folder),
 // when started with --salvar; otherwise it runs that save under strace, first to
 // list its system calls and then once for each of them with a SIGKILL injected on
-// entering it. After every kill the next start must load whole data, the old or the
-// new, any backup copy must load too, and the next save must succeed.
+// entering it. After every kill the next start must load the last text the program
+// acknowledged or the new one, whole, any backup copy must load too, and the next
+// save must succeed.
 //
-// Every sweep runs twice: once as the data folder's file system is here, and once
-// with every renameat2 refused with EINVAL, as NFS and many FUSE mounts refuse its
-// flags, so the save takes its way with plain renames. The saving process refuses
-// them itself, through a seccomp filter: strace keeps one injection a system call,
-// and a kill injected at a later renameat2 would let the ones before it through.
-// One sweep has a sync client rename a half-synced data file of its own over the
-// data file while the save runs: that file is not the program's to lose, whatever
-// call the save dies at.
+// Every sweep runs once for each way a file system answers the save's renames and
+// links (`Sistema`): the save takes another way of placing its text on each. This
+// program defines renameat2 and linkat itself, so the libraries linked into it call
+// these: a call the file system would refuse fails here without reaching the
+// kernel, and any other is the system call itself, which strace sees and can kill
+// (strace keeps one injection a system call, so it cannot both refuse renameat2 and
+// kill at a later one). One sweep has a sync client rename a half-synced data file
+// of its own over the data file while the save runs: that file is not the
+// program's to lose, whatever call the save dies at.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <sched.h>
+#include <stdio.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +37,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comandos.hpp"
@@ -47,12 +53,123 @@ using privacidade::OrigemDosDados;
 // The exit status that ctest counts as skipped.
 constexpr int SALTADO = 77;
 
-// The exit statuses of a save that could not set up what it was asked for.
-constexpr int SEM_FILTRO = 4;
+// The exit status of a save that could not set up what it was asked for.
 constexpr int SEM_ALHEIO = 3;
 
 constexpr const char* INICIO = "sorvanta-queda:inicio";
 constexpr const char* FIM = "sorvanta-queda:fim";
+// A look at a name no file has, made where a stand-in refuses a call: strace never
+// sees a call that does not reach the kernel, and the record must show the refusal.
+constexpr const char* RECUSA = "sorvanta-queda:recusa:";
+
+// A line of the record that shows one answer of the file system: it starts with
+// `chamada` and holds `trecho`.
+struct Marca {
+  std::string chamada;
+  std::string trecho;
+};
+
+// The mark of a call refused with `erro`: "renameat2:RENAME_EXCHANGE", "linkat".
+Marca recusada(std::string_view chamada, std::string_view erro) {
+  return {"", '"' + std::string(RECUSA) + std::string(chamada) + ":" + std::string(erro) + '"'};
+}
+
+// How a file system answers renameat2's flags and hard links, and what the record of
+// a save must show on it: with data at the name, and for the first save. Each kind
+// makes the save take another way, and a stand-in that let the calls through unseen
+// would leave these marks out.
+struct Sistema {
+  const char* nome;
+  bool sem_troca = false;         // RENAME_EXCHANGE: EINVAL
+  bool sem_substituir = false;    // RENAME_NOREPLACE: EINVAL…
+  bool ocupado_primeiro = false;  // … but EEXIST onto a taken name, the kernel answering before the file system
+  bool sem_ligacoes = false;      // linkat: EPERM
+  std::vector<Marca> sobre_dados;
+  std::vector<Marca> primeira;
+};
+
+const Marca TROCOU{"renameat2(", "RENAME_EXCHANGE) = 0"};
+const Marca SEM_SUBSTITUIR{"renameat2(", "RENAME_NOREPLACE) = 0"};
+const Marca RENOMEOU{"renameat(", ") = 0"};
+const Marca LIGOU{"linkat(", ") = 0"};
+
+const Sistema SISTEMAS[] = {
+    // ext4, tmpfs, btrfs, xfs.
+    {.nome = "troca", .sobre_dados = {TROCOU}, .primeira = {SEM_SUBSTITUIR}},
+    // The kernel's exFAT, vfat before Linux 6.0.
+    {.nome = "sem_troca",
+     .sem_troca = true,
+     .sem_ligacoes = true,
+     .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), SEM_SUBSTITUIR},
+     .primeira = {SEM_SUBSTITUIR}},
+    // NFS, sshfs.
+    {.nome = "ligacoes",
+     .sem_troca = true,
+     .sem_substituir = true,
+     .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), LIGOU, RENOMEOU},
+     .primeira = {recusada("renameat2:RENAME_NOREPLACE", "EINVAL"), RENOMEOU}},
+    // exfat-fuse, fusefat, as measured.
+    {.nome = "fuse",
+     .sem_troca = true,
+     .sem_substituir = true,
+     .ocupado_primeiro = true,
+     .sem_ligacoes = true,
+     .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), recusada("renameat2:RENAME_NOREPLACE", "EEXIST"),
+                     recusada("linkat", "EPERM"), RENOMEOU},
+     .primeira = {recusada("renameat2:RENAME_NOREPLACE", "EINVAL"), RENOMEOU}},
+};
+
+const Sistema* sistema_por_nome(std::string_view nome) {
+  for (const Sistema& s : SISTEMAS)
+    if (nome == s.nome) return &s;
+  return nullptr;
+}
+
+// The file system the stand-ins answer as; none: the system calls as they are.
+const Sistema* armado = nullptr;
+
+int recusar(const char* chamada, int erro, const char* nome_do_erro) {
+  char marca[128];
+  std::snprintf(marca, sizeof marca, "%s%s:%s", RECUSA, chamada, nome_do_erro);
+  (void)::access(marca, F_OK);
+  errno = erro;
+  return -1;
+}
+
+// The armed file system for the calls in one scope.
+class Armado {
+ public:
+  explicit Armado(const Sistema* s) : antes_(std::exchange(armado, s)) {}
+  ~Armado() { armado = antes_; }
+  Armado(const Armado&) = delete;
+  Armado& operator=(const Armado&) = delete;
+
+ private:
+  const Sistema* antes_;
+};
+
+}  // namespace
+
+// The libraries' calls of these reach the definitions of this program before the C
+// library's.
+extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
+  if (armado && armado->sem_troca && (flags & RENAME_EXCHANGE))
+    return recusar("renameat2:RENAME_EXCHANGE", EINVAL, "EINVAL");
+  if (armado && armado->sem_substituir && (flags & RENAME_NOREPLACE)) {
+    struct stat st{};
+    if (armado->ocupado_primeiro && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0)
+      return recusar("renameat2:RENAME_NOREPLACE", EEXIST, "EEXIST");
+    return recusar("renameat2:RENAME_NOREPLACE", EINVAL, "EINVAL");
+  }
+  return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+}
+
+extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
+  if (armado && armado->sem_ligacoes) return recusar("linkat", EPERM, "EPERM");
+  return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+}
+
+namespace {
 
 std::string strace_;
 
@@ -86,25 +203,9 @@ privacidade::Carga carregar(const fs::path& pasta) {
 // leaves it, so it does not read as data.
 const std::string ALHEIO = privacidade::dados_para_json_indentado(com({"Ana Sincronizada"})).substr(0, 40);
 
-// From here on every renameat2 of this process fails with EINVAL before it reaches
-// the file system. The filter looks at the number alone: this program makes only
-// its own architecture's calls. A tracer still stops on entering the call first.
-bool recusar_renameat2() {
-  sock_filter filtro[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EINVAL & SECCOMP_RET_DATA)),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) == 0;
-}
-
-// Saves once; when `alheio` is given, that file is renamed over the data file after
-// the load, so the save finds at the name a file it never loaded.
-int salvar_uma_vez(const fs::path& pasta, bool sem_troca, const char* alheio) {
-  if (sem_troca && !recusar_renameat2()) return SEM_FILTRO;
+// Saves once on `sistema`; when `alheio` is given, that file is renamed over the
+// data file after the load, so the save finds at the name a file it never loaded.
+int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* alheio) {
   auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
   auto carga = privacidade::carregar_dados(aberta);
   // rename(2), not renameat2: the sync client's file system has the flags or not,
@@ -116,6 +217,7 @@ int salvar_uma_vez(const fs::path& pasta, bool sem_troca, const char* alheio) {
   sorvanta::Chamada chamada{"salvar_pessoa", primeira ? MUDANCA_NA_PRIMEIRA_VEZ : MUDANCA,
                             [&](sorvanta::Resposta r) { ok = r.sucesso; }};
   const sorvanta::Despachante no_laco = [](std::function<void()> f) { f(); };
+  Armado so_no_salvamento(&sistema);
   (void)::access(INICIO, F_OK);
   sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
   (void)::access(FIM, F_OK);
@@ -142,17 +244,24 @@ int sob_strace(const std::vector<std::string>& opcoes, const std::vector<std::st
   return status;
 }
 
-// One system call of the save: its name, and which call of that name it is in the
-// whole run (strace counts per name).
+// One system call of the save: its name, which call of that name it is in the
+// whole run (strace counts per name), and its line in the record.
 struct Chamada {
   std::string nome;
   int vez;
+  std::string linha;
 };
 
-std::vector<Chamada> chamadas_do_salvamento(const fs::path& registro) {
+// The save's part of a record: every line, and the calls a kill can be injected at.
+struct Registro {
+  std::vector<std::string> linhas;
+  std::vector<Chamada> chamadas;
+};
+
+Registro ler_registro(const fs::path& registro) {
   std::ifstream in(registro);
   std::map<std::string, int> vezes;
-  std::vector<Chamada> r;
+  Registro r;
   bool dentro = false;
   for (std::string linha; std::getline(in, linha);) {
     const auto parenteses = linha.find('(');
@@ -164,21 +273,70 @@ std::vector<Chamada> chamadas_do_salvamento(const fs::path& registro) {
       continue;
     }
     if (linha.find(FIM) != std::string::npos) break;
-    if (dentro) r.push_back({nome, vez});
+    if (!dentro) continue;
+    r.linhas.push_back(linha);
+    if (linha.find(RECUSA) == std::string::npos) r.chamadas.push_back({nome, vez, linha});
   }
   return r;
+}
+
+bool mostra(const Registro& r, const Marca& m) {
+  return std::ranges::any_of(r.linhas, [&](const std::string& l) {
+    return l.rfind(m.chamada, 0) == 0 && l.find(m.trecho) != std::string::npos;
+  });
+}
+
+// Whether the record shows the answers of `s` and none that it refuses.
+::testing::AssertionResult mostra_o_sistema(const Registro& r, const Sistema& s, bool sobre_dados) {
+  std::vector<Marca> proibidas;
+  if (s.sem_troca) proibidas.push_back({"renameat2(", "RENAME_EXCHANGE"});
+  if (s.sem_substituir) proibidas.push_back({"renameat2(", "RENAME_NOREPLACE"});
+  if (s.sem_ligacoes) proibidas.push_back({"linkat(", ""});
+  std::string falta;
+  for (const Marca& m : sobre_dados ? s.sobre_dados : s.primeira)
+    if (!mostra(r, m)) falta += "\n  missing: " + m.chamada + "… " + m.trecho;
+  for (const Marca& m : proibidas)
+    if (mostra(r, m)) falta += "\n  reached the kernel: " + m.chamada + "… " + m.trecho;
+  if (falta.empty()) return ::testing::AssertionSuccess();
+  std::string todas;
+  for (const auto& l : r.linhas) todas += "\n    " + l;
+  return ::testing::AssertionFailure() << "the save's record does not show " << s.nome << ":" << falta
+                                       << "\n  the record:" << todas;
 }
 
 struct Cenario {
   std::string nome;
   std::function<void(const fs::path& pasta)> preparar;
   fs::path onde_ficam_os_dados;  // relative to the data folder
-  Dados antigos;                 // empty data: there was none
+  Dados antigos;                 // the last text acknowledged; empty data: there was none
   // A sync client renames its unreadable file over the data file after the load.
   bool alheio = false;
-  // Every renameat2 refused, as by a file system without its flags.
-  bool sem_troca = false;
+  const Sistema* sistema = nullptr;
 };
+
+// The files of one run: the data folder, and where the sync client receives its
+// file before renaming it into place.
+struct Lugar {
+  explicit Lugar(fs::path r)
+      : raiz(std::move(r)), pasta(raiz / "Sorvanta"), alheio(raiz / "sincronizando" / "dados.json") {}
+  fs::path raiz, pasta, alheio;
+};
+
+void preparar(const Cenario& c, const Lugar& l) {
+  fs::remove_all(l.raiz);
+  fs::create_directories(l.raiz);
+  c.preparar(l.pasta);
+  if (c.alheio) {
+    fs::create_directories(l.alheio.parent_path());
+    std::ofstream(l.alheio, std::ios::binary) << ALHEIO;
+  }
+}
+
+std::vector<std::string> salvamento(const Cenario& c, const Lugar& l) {
+  std::vector<std::string> r{"--sistema", c.sistema->nome, l.pasta.string()};
+  if (c.alheio) r.push_back(l.alheio.string());
+  return r;
+}
 
 std::optional<std::string> conteudo(const fs::path& arquivo) {
   std::ifstream in(arquivo, std::ios::binary);
@@ -198,100 +356,220 @@ std::optional<std::string> conteudo(const fs::path& arquivo) {
   return ::testing::AssertionFailure() << "the sync client's file is gone; the data folder holds:" << havia;
 }
 
-void PrintTo(const Cenario& c, std::ostream* os) { *os << c.nome; }
+std::string descrever(const privacidade::Carga& carga) {
+  static const char* const ORIGENS[] = {"the data file", "the backup copy", "nothing"};
+  std::string r = ::testing::PrintToString(nomes(carga.dados)) + " from " + ORIGENS[static_cast<int>(carga.origem)];
+  if (carga.arquivo_ilegivel) r += " (the data file did not load)";
+  return r;
+}
+
+std::string descrever_os_dados(const fs::path& pasta) {
+  const fs::path dados = pasta / "dados.json";
+  if (!fs::exists(fs::symlink_status(dados))) return "no dados.json";
+  const auto bytes = conteudo(dados);
+  if (!bytes) return "dados.json cannot be read";
+  if (*bytes == ALHEIO) return "dados.json is the sync client's file";
+  const auto d = privacidade::ler_dados(dados);
+  return d ? "dados.json holds " + ::testing::PrintToString(nomes(*d)) : "dados.json does not load";
+}
+
+// What the next start loads after a kill: the last text acknowledged or the new
+// one, whichever file it came from; on the first save, the new one or nothing
+// (not a broken file). Where a sync client took the last text's place before the
+// save, the client lost it, not the program: the start may fall back on the backup
+// copy while the client's file stands at the name or the name is empty.
+::testing::AssertionResult carrega_o_ultimo_ou_o_novo(const Cenario& c, const fs::path& pasta) {
+  const auto carga = carregar(pasta);
+  const auto lidos = nomes(carga.dados);
+  bool certo;
+  if (lidos == nomes(NOVOS)) {
+    certo = true;
+  } else if (c.alheio) {
+    const auto dados = conteudo(pasta / "dados.json");
+    certo = carga.origem == OrigemDosDados::copia_de_seguranca && lidos == nomes(MAIS_ANTIGOS) &&
+            (!fs::exists(fs::symlink_status(pasta / "dados.json")) || dados == ALHEIO);
+  } else if (c.antigos == Dados{}) {
+    certo = carga.origem == OrigemDosDados::vazio && !carga.arquivo_ilegivel;
+  } else {
+    certo = lidos == nomes(c.antigos);
+  }
+  if (certo) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the next start loads " << descrever(carga) << "; "
+                                       << descrever_os_dados(pasta);
+}
+
+// The save killed on entering `chamada`, and what it leaves checked.
+void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
+  SCOPED_TRACE(chamada.nome + " #" + std::to_string(chamada.vez) + ": " + chamada.linha);
+  preparar(c, l);
+  const int status = sob_strace(
+      {"-o", "/dev/null", "-e", "inject=" + chamada.nome + ":signal=SIGKILL:when=" + std::to_string(chamada.vez)},
+      salvamento(c, l));
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed: " << status;
+
+  const fs::path& pasta = l.pasta;
+  EXPECT_TRUE(carrega_o_ultimo_ou_o_novo(c, pasta));
+  // The user's link at the data file's name stays a link; no save puts one there.
+  EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.onde_ficam_os_dados != "dados.json");
+  const fs::path copia = privacidade::caminho_da_copia(pasta / c.onde_ficam_os_dados);
+  if (fs::exists(copia)) {
+    auto d = privacidade::ler_dados(copia);
+    ASSERT_TRUE(d) << "the backup copy does not load";
+    EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
+    // Never another name of the data file: its next save would take the only older version.
+    EXPECT_FALSE(fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados));
+  }
+  if (c.alheio) {
+    EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the kill";
+  }
+
+  // What the kill left does not stand in the way of the next save, on the same file system.
+  {
+    auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
+    privacidade::carregar_dados(aberta);
+    Armado mesmo_sistema(c.sistema);
+    ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), aberta));
+  }
+  EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
+  if (c.alheio) {
+    EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the next save";
+  }
+  for (const auto& e : fs::recursive_directory_iterator(l.raiz))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+// A folder of its own for each process: the workers run side by side, and so may
+// several instances of this program.
+fs::path raiz_do_processo() { return fs::temp_directory_path() / ("sorvanta-queda-" + std::to_string(::getpid())); }
+
+// Hands a worker's findings to the test in the process that started it.
+class Relator : public ::testing::EmptyTestEventListener {
+ public:
+  explicit Relator(int fd) : fd_(fd) {}
+
+  void OnTestPartResult(const ::testing::TestPartResult& r) override {
+    if (r.type() == ::testing::TestPartResult::kSuccess) return;
+    const std::string arquivo = r.file_name() ? r.file_name() : "";
+    const std::string mensagem = r.message();
+    std::ostringstream s;
+    s << r.line_number() << ' ' << arquivo.size() << ' ' << mensagem.size() << '\n' << arquivo << mensagem;
+    const std::string bloco = s.str();
+    for (std::size_t feito = 0; feito < bloco.size();) {
+      const ssize_t n = ::write(fd_, bloco.data() + feito, bloco.size() - feito);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ::_exit(2);
+      feito += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Each worker reports in a memory file the process that started it reads afterwards.
+void relatar(int fd) {
+  std::string tudo;
+  ::lseek(fd, 0, SEEK_SET);
+  char buf[65536];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) tudo.append(buf, static_cast<std::size_t>(n));
+  std::istringstream in(tudo);
+  int linha;
+  std::size_t tamanho_do_arquivo, tamanho;
+  while (in >> linha >> tamanho_do_arquivo >> tamanho && in.get() == '\n') {
+    std::string arquivo(tamanho_do_arquivo, '\0'), mensagem(tamanho, '\0');
+    in.read(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
+    in.read(mensagem.data(), static_cast<std::streamsize>(mensagem.size()));
+    ADD_FAILURE_AT(arquivo.c_str(), linha) << mensagem;
+  }
+}
+
+// How many processes run the kill points side by side: one for each processor this
+// program may use.
+int processadores() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return std::max(1, CPU_COUNT(&cpus));
+}
+
+// `matar_em` for every call, the calls shared among worker processes.
+void matar_em_cada(const Cenario& c, const std::vector<Chamada>& chamadas) {
+  const int processos = std::min<int>(processadores(), static_cast<int>(chamadas.size()));
+  struct Trabalhador {
+    pid_t pid;
+    int relatorio;
+  };
+  std::vector<Trabalhador> trabalhadores;
+  for (int t = 0; t < processos; ++t) {
+    const int relatorio = ::memfd_create("sorvanta-queda", MFD_CLOEXEC);
+    if (relatorio < 0) {
+      ADD_FAILURE() << "memfd_create: " << std::strerror(errno);
+      break;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      auto& ouvintes = ::testing::UnitTest::GetInstance()->listeners();
+      delete ouvintes.Release(ouvintes.default_result_printer());
+      delete ouvintes.Release(ouvintes.default_xml_generator());
+      ouvintes.Append(new Relator(relatorio));
+      const Lugar lugar(raiz_do_processo());
+      for (std::size_t i = static_cast<std::size_t>(t); i < chamadas.size(); i += static_cast<std::size_t>(processos)) {
+        // Out here no test body catches what is thrown, and one kill point must not hide the next.
+        try {
+          matar_em(c, chamadas[i], lugar);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << chamadas[i].nome << " #" << chamadas[i].vez << ": " << e.what();
+        }
+      }
+      fs::remove_all(lugar.raiz);
+      ::_exit(0);
+    }
+    if (pid < 0) {
+      ADD_FAILURE() << "fork: " << std::strerror(errno);
+      ::close(relatorio);
+      break;
+    }
+    trabalhadores.push_back({pid, relatorio});
+  }
+  for (const auto& [pid, relatorio] : trabalhadores) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker did not finish: " << status;
+    relatar(relatorio);
+    ::close(relatorio);
+  }
+}
+
+void PrintTo(const Cenario& c, std::ostream* os) { *os << c.sistema->nome << "/" << c.nome; }
 
 class QuedaPorChamada : public ::testing::TestWithParam<Cenario> {};
 
 TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
   const Cenario& c = GetParam();
-  const fs::path raiz = fs::temp_directory_path() / ("sorvanta-queda-" + std::to_string(::getpid()));
-  const fs::path pasta = raiz / "Sorvanta";
-  const fs::path registro = raiz.string() + "-strace.txt";
-  // Where the sync client receives its file before renaming it into place.
-  const fs::path alheio = raiz / "sincronizando" / "dados.json";
-  std::vector<std::string> salvamento;
-  if (c.sem_troca) salvamento.push_back("--sem-troca");
-  salvamento.push_back(pasta.string());
-  if (c.alheio) salvamento.push_back(alheio.string());
-  auto preparar = [&] {
-    fs::remove_all(raiz);
-    fs::create_directories(raiz);
-    c.preparar(pasta);
-    if (c.alheio) {
-      fs::create_directories(alheio.parent_path());
-      std::ofstream(alheio, std::ios::binary) << ALHEIO;
-    }
-  };
+  const Lugar lugar(raiz_do_processo());
+  const fs::path registro = lugar.raiz.string() + "-strace.txt";
 
-  preparar();
+  preparar(c, lugar);
   if (c.alheio) {
-    ASSERT_FALSE(privacidade::ler_dados(alheio)) << "the sync client's file must not read as data";
+    ASSERT_FALSE(privacidade::ler_dados(lugar.alheio)) << "the sync client's file must not read as data";
   }
-  const int completo = sob_strace({"-o", registro.string()}, salvamento);
+  const int completo = sob_strace({"-o", registro.string()}, salvamento(c, lugar));
   if (WIFEXITED(completo) && WEXITSTATUS(completo) == 1 && std::ifstream(registro).peek() == EOF)
     GTEST_SKIP() << "strace cannot trace here (no ptrace in this container?)";
-  if (WIFEXITED(completo) && WEXITSTATUS(completo) == SEM_FILTRO)
-    GTEST_SKIP() << "renameat2 cannot be refused here (no seccomp filters)";
   ASSERT_TRUE(WIFEXITED(completo) && WEXITSTATUS(completo) == 0) << completo;
-  ASSERT_EQ(nomes(carregar(pasta).dados), nomes(NOVOS));
+  ASSERT_EQ(nomes(carregar(lugar.pasta).dados), nomes(NOVOS));
   if (c.alheio) {
-    EXPECT_TRUE(guarda_o_alheio(pasta));
+    EXPECT_TRUE(guarda_o_alheio(lugar.pasta));
   }
-  const auto chamadas = chamadas_do_salvamento(registro);
+  const Registro r = ler_registro(registro);
   fs::remove(registro);
-  ASSERT_GT(chamadas.size(), 5u);
-  if (c.sem_troca) {
-    ASSERT_TRUE(std::ranges::any_of(chamadas, [](const Chamada& ch) { return ch.nome == "renameat2"; }))
-        << "the save never met the refusal of renameat2";
-  }
+  fs::remove_all(lugar.raiz);
+  ASSERT_GT(r.chamadas.size(), 5u);
+  ASSERT_TRUE(mostra_o_sistema(r, *c.sistema, c.antigos != Dados{} || c.alheio));
+  RecordProperty("chamadas", static_cast<int>(r.chamadas.size()));
 
-  for (const auto& [nome, vez] : chamadas) {
-    SCOPED_TRACE(nome + " #" + std::to_string(vez));
-    preparar();
-    const int status = sob_strace(
-        {"-o", "/dev/null", "-e", "inject=" + nome + ":signal=SIGKILL:when=" + std::to_string(vez)}, salvamento);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed: " << status;
-
-    const auto carga = carregar(pasta);
-    if (c.alheio && carga.origem != OrigemDosDados::arquivo) {
-      // The sync client's file still stands at the name: the start passes it over.
-      EXPECT_EQ(carga.origem, OrigemDosDados::copia_de_seguranca);
-      EXPECT_EQ(conteudo(pasta / "dados.json"), ALHEIO);
-    } else if (c.antigos == Dados{} && carga.origem == OrigemDosDados::vazio) {
-      EXPECT_FALSE(carga.arquivo_ilegivel);  // no file yet, not a broken one
-    } else {
-      EXPECT_EQ(carga.origem, OrigemDosDados::arquivo);
-      // The sync client's file took the old data's place before the save began.
-      EXPECT_TRUE(nomes(carga.dados) == nomes(NOVOS) || (!c.alheio && nomes(carga.dados) == nomes(c.antigos)))
-          << ::testing::PrintToString(nomes(carga.dados));
-      EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.onde_ficam_os_dados != "dados.json");
-    }
-    const fs::path copia = privacidade::caminho_da_copia(pasta / c.onde_ficam_os_dados);
-    if (fs::exists(copia)) {
-      auto d = privacidade::ler_dados(copia);
-      ASSERT_TRUE(d) << "the backup copy does not load";
-      EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
-      // Never another name of the data file: its next save would take the only older version.
-      EXPECT_FALSE(fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados));
-    }
-    if (c.alheio) {
-      EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the kill";
-    }
-
-    // What the kill left does not stand in the way of the next save.
-    {
-      auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
-      privacidade::carregar_dados(aberta);
-      ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), aberta));
-    }
-    EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
-    if (c.alheio) {
-      EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the next save";
-    }
-    for (const auto& e : fs::recursive_directory_iterator(raiz))
-      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
-  }
-  fs::remove_all(raiz);
+  matar_em_cada(c, r.chamadas);
 }
 
 // The program's saves of `versoes` in turn, each over the one before.
@@ -301,71 +579,67 @@ void salvar(const fs::path& pasta, std::initializer_list<Dados> versoes) {
   for (const Dados& d : versoes) ASSERT_TRUE(privacidade::salvar_dados(d, aberta));
 }
 
-// Each scenario also on a file system that refuses renameat2's flags.
-std::vector<Cenario> com_e_sem_troca(std::vector<Cenario> cenarios) {
-  const std::size_t n = cenarios.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Cenario sem = cenarios[i];
-    sem.nome += "_sem_troca";
-    sem.sem_troca = true;
-    cenarios.push_back(std::move(sem));
-  }
-  return cenarios;
+// Every scenario, on the file system `nome`.
+std::vector<Cenario> cenarios_em(std::string_view nome) {
+  std::vector<Cenario> r{
+      Cenario{"primeiro", [](const fs::path&) {}, "dados.json", Dados{}},
+      Cenario{"com_copia_de_seguranca", [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
+              "dados.json", ANTIGOS},
+      // Another name of the data file left at the temporary file's name.
+      Cenario{"temporario_ligado_aos_dados",
+              [](const fs::path& pasta) {
+                salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
+                fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp");
+              },
+              "dados.json", ANTIGOS},
+      Cenario{"ligacao_para_arquivo_do_usuario",
+              [](const fs::path& pasta) {
+                // The user's file and the backup copy beside it, as the program's saves leave them.
+                const fs::path sincronizada = pasta.parent_path() / "sincronizada";
+                salvar(sincronizada, {MAIS_ANTIGOS, ANTIGOS});
+                fs::rename(sincronizada / "dados.json", sincronizada / "meus-dados.json");
+                fs::rename(sincronizada / "dados.json.bak", sincronizada / "meus-dados.json.bak");
+                fs::create_directories(pasta);
+                fs::create_symlink("../sincronizada/meus-dados.json", pasta / "dados.json");
+              },
+              "../sincronizada/meus-dados.json", ANTIGOS},
+      // A half-synced file of a sync client takes the data file's place while the
+      // save runs: ANTIGOS is gone, and the file at the name is not the program's.
+      Cenario{"arquivo_do_sincronizador_sobre_os_dados",
+              [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); }, "dados.json", ANTIGOS, true},
+  };
+  for (Cenario& c : r) c.sistema = sistema_por_nome(nome);
+  return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Salvamentos, QuedaPorChamada,
-    ::testing::ValuesIn(com_e_sem_troca({
-        Cenario{"primeiro", [](const fs::path&) {}, "dados.json", Dados{}},
-        Cenario{"com_copia_de_seguranca",
-                [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
-                "dados.json", ANTIGOS},
-        // Another name of the data file left at the temporary file's name.
-        Cenario{"temporario_ligado_aos_dados",
-                [](const fs::path& pasta) {
-                  salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
-                  fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp");
-                },
-                "dados.json", ANTIGOS},
-        Cenario{"ligacao_para_arquivo_do_usuario",
-                [](const fs::path& pasta) {
-                  // The user's file and the backup copy beside it, as the program's saves leave them.
-                  const fs::path sincronizada = pasta.parent_path() / "sincronizada";
-                  salvar(sincronizada, {MAIS_ANTIGOS, ANTIGOS});
-                  fs::rename(sincronizada / "dados.json", sincronizada / "meus-dados.json");
-                  fs::rename(sincronizada / "dados.json.bak", sincronizada / "meus-dados.json.bak");
-                  fs::create_directories(pasta);
-                  fs::create_symlink("../sincronizada/meus-dados.json", pasta / "dados.json");
-                },
-                "../sincronizada/meus-dados.json", ANTIGOS},
-        // A half-synced file of a sync client takes the data file's place while the
-        // save runs: ANTIGOS is gone, and the file at the name is not the program's.
-        Cenario{"arquivo_do_sincronizador_sobre_os_dados",
-                [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
-                "dados.json", ANTIGOS, true},
-    })),
-    [](const auto& info) { return info.param.nome; });
+std::string nome_do_cenario(const ::testing::TestParamInfo<Cenario>& info) { return info.param.nome; }
+
+// One instantiation a file system, named after it: ctest runs each as a test of its own.
+INSTANTIATE_TEST_SUITE_P(troca, QuedaPorChamada, ::testing::ValuesIn(cenarios_em("troca")), nome_do_cenario);
+INSTANTIATE_TEST_SUITE_P(sem_troca, QuedaPorChamada, ::testing::ValuesIn(cenarios_em("sem_troca")), nome_do_cenario);
+INSTANTIATE_TEST_SUITE_P(ligacoes, QuedaPorChamada, ::testing::ValuesIn(cenarios_em("ligacoes")), nome_do_cenario);
+INSTANTIATE_TEST_SUITE_P(fuse, QuedaPorChamada, ::testing::ValuesIn(cenarios_em("fuse")), nome_do_cenario);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--salvar") == 0) {
-    const bool sem_troca = std::strcmp(argv[2], "--sem-troca") == 0;
-    const int pasta = sem_troca ? 3 : 2;
-    if (argc == pasta + 1 || argc == pasta + 2)
-      return salvar_uma_vez(argv[pasta], sem_troca, argc == pasta + 2 ? argv[pasta + 1] : nullptr);
+  if (argc >= 5 && argc <= 6 && std::strcmp(argv[1], "--salvar") == 0 && std::strcmp(argv[2], "--sistema") == 0) {
+    const Sistema* sistema = sistema_por_nome(argv[3]);
+    if (sistema) return salvar_uma_vez(*sistema, argv[4], argc == 6 ? argv[5] : nullptr);
   }
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 3 || std::strcmp(argv[1], "--strace") != 0) {
     std::fprintf(stderr,
-                 "usage: %s --strace <strace> | --salvar [--sem-troca] <folder> [<file renamed over the data file>]\n",
+                 "usage: %s --strace <strace> | --salvar --sistema troca|sem_troca|ligacoes|fuse <folder> "
+                 "[<file renamed over the data file>]\n",
                  argv[0]);
     return 2;
   }
   strace_ = argv[2];
   const int codigo = RUN_ALL_TESTS();
-  // One test in ctest's eyes: a sweep that could not run says so rather than passing.
+  // One test in ctest's eyes: a sweep that could not run, or a filter that chose
+  // none, says so rather than passing.
   const auto& todos = *::testing::UnitTest::GetInstance();
-  if (codigo == 0 && todos.skipped_test_count() > 0) return SALTADO;
+  if (codigo == 0 && (todos.skipped_test_count() > 0 || todos.test_to_run_count() == 0)) return SALTADO;
   return codigo;
 }

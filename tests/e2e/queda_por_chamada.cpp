@@ -107,14 +107,14 @@ const Sistema SISTEMAS[] = {
      .sem_troca = true,
      .sem_substituir = true,
      .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), LIGOU, RENOMEOU},
-     .primeira = {recusada("renameat2:RENAME_NOREPLACE", "EINVAL"), RENOMEOU}},
+     .primeira = {recusada("renameat2:RENAME_NOREPLACE", "EINVAL"), LIGOU}},
     // exfat-fuse, fusefat, as measured.
     {.nome = "fuse",
      .sem_troca = true,
      .sem_substituir = true,
      .ocupado_primeiro = true,
      .sem_ligacoes = true,
-     .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), recusada("renameat2:RENAME_NOREPLACE", "EEXIST"),
+     .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), recusada("renameat2:RENAME_NOREPLACE", "EINVAL"),
                      recusada("linkat", "EPERM"), RENOMEOU},
      .primeira = {recusada("renameat2:RENAME_NOREPLACE", "EINVAL"), RENOMEOU}},
 };
@@ -583,6 +583,9 @@ void salvar(const fs::path& pasta, std::initializer_list<Dados> versoes) {
 std::vector<Cenario> cenarios_em(std::string_view nome) {
   std::vector<Cenario> r{
       Cenario{"primeiro", [](const fs::path&) {}, "dados.json", Dados{}},
+      // Data, and no backup copy yet: a kill must not leave a start with nothing.
+      Cenario{"sem_copia_de_seguranca", [](const fs::path& pasta) { salvar(pasta, {ANTIGOS}); }, "dados.json",
+              ANTIGOS},
       Cenario{"com_copia_de_seguranca", [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
               "dados.json", ANTIGOS},
       // Another name of the data file left at the temporary file's name.

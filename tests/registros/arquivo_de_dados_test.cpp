@@ -958,6 +958,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                                },
                            .quando = Momento::tirar}),
                        {}, com("Copia"), {outro, velha}});
+    // A version put at the name right before the program's own file goes to the
+    // backup copy's name: that version went there instead, and is kept aside; the
+    // older backup copy comes back.
+    if (&sistema != sistemas)
+      casos.push_back({"posto no lugar antes de ir para a copia" + de, carregado_velho, [] {}, com("Velho"), "", boa,
+                       [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
+                       false, em({.sincronizar = sincronizar, .quando = Momento::tirar}), {}, {}, {outro}});
     // The names a save keeps files under are taken for the next seconds: a file
     // there is never replaced, the next number is.
     casos.push_back({"nomes guardados tomados" + de, carregado_velho,

@@ -1,0 +1,716 @@
+// The save against a busy sync client, on whatever file system holds the data
+// folder: what the client renamed into place and no file of the folder holds any
+// more is a version lost.
+//
+//   sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente>
+//                      [--substitui] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
+//                      [--servidor DIR] [--controle]
+//
+// The program opens the folder as Sorvanta does, loads, and saves changing data N
+// times in a row on its main thread. Meanwhile a separate process, the sync client,
+// writes whole data texts (version n carries "Versão sincronizada n" as its first
+// person's name) to ".sinc-<n>" beside the data file (beside its target when
+// "dados.json" is a link) and renames each over the data file with plain rename(2),
+// one every <cadence> ms (0: as fast as it can). Before each rename it reads the
+// data file. By default it replaces only a version the program has already taken
+// from the name: while its last version still stands there it waits for the next
+// tick (counted as "waits"), so every version that left the name left it through a
+// save, and one whose bytes are in no file of the folders afterwards was lost by a
+// save. With `--substitui` it renames at every tick, over its own last version too,
+// as a client syncing a busy remote does; a version it read back at the name right
+// before replacing it (or could not read there) is its own doing, and counts as
+// neither lost nor one a save could lose. A version a save replaced unseen between
+// that read and the client's rename counts as the client's too, so in that mode the
+// loss is a lower bound.
+//
+// `--ate` stops saving after S seconds, fewer saves than asked then being all there
+// is to count: under a busy client a save on fusefat takes a good part of a second.
+// `--servidor` names the data file's folder as the sshfs server sees it: the
+// backup copy's identity and the files are looked at there too, since sshfs
+// numbers each name of a file on its own.
+//
+// `--controle` puts each text in place by a bare write and rename(2) instead of the
+// save, which keeps nothing: the measurement's own check, where nearly every version
+// must come out lost.
+//
+// "sem-cliente" saves alone and checks that only the data file and its backup copy
+// are left, both loading. Exit status: 0 measured (and, alone, the check held), 3
+// the check failed, 1 could not measure.
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <xxhash.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "gerador_de_dados.hpp"
+#include "privacidade/idioma/idioma.hpp"
+#include "privacidade/registros/arquivo_de_dados.hpp"
+
+namespace fs = std::filesystem;
+using namespace privacidade;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double ms_desde(Relogio::time_point t) { return std::chrono::duration<double, std::milli>(Relogio::now() - t).count(); }
+
+// Files are told apart by a 128-bit hash of their bytes: the folders may hold
+// thousands of them, and the versions to look for run to hundreds of thousands.
+struct Marca128 {
+  std::uint64_t baixa = 0, alta = 0;
+  bool operator==(const Marca128&) const = default;
+};
+struct HashDaMarca {
+  std::size_t operator()(const Marca128& m) const { return static_cast<std::size_t>(m.baixa ^ (m.alta * 31)); }
+};
+Marca128 marca_de(std::string_view bytes) {
+  const XXH128_hash_t h = XXH3_128bits(bytes.data(), bytes.size());
+  return {h.low64, h.high64};
+}
+
+struct Opcoes {
+  fs::path pasta;
+  long salvamentos = 0;
+  std::optional<double> cadencia_ms;  // none: no sync client
+  std::uint64_t semente = 1;
+  double entre_ms = 0;
+  double ate_s = 0;  // 0: no limit
+  std::string rotulo;
+  std::optional<fs::path> servidor;
+  bool substitui = false;  // the client replaces its own version still in place
+  bool controle = false;   // plain rename instead of the save
+};
+
+[[noreturn]] void uso(const char* motivo) {
+  fprintf(stderr,
+          "sorvanta_sincronia: %s\n"
+          "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente> [--substitui] [--semente N]"
+          " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR] [--controle]\n",
+          motivo);
+  exit(1);
+}
+
+Opcoes ler_opcoes(int argc, char** argv) {
+  if (argc < 4) uso("missing arguments");
+  Opcoes o;
+  o.pasta = argv[1];
+  o.salvamentos = std::strtol(argv[2], nullptr, 10);
+  if (o.salvamentos <= 0) uso("the number of saves must be positive");
+  if (std::string_view(argv[3]) != "sem-cliente") {
+    char* fim = nullptr;
+    o.cadencia_ms = std::strtod(argv[3], &fim);
+    if (*fim || *o.cadencia_ms < 0) uso("the cadence is milliseconds between versions, or sem-cliente");
+  }
+  for (int i = 4; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--substitui" || a == "--controle") {
+      (a == "--substitui" ? o.substitui : o.controle) = true;
+      continue;
+    }
+    if (i + 1 >= argc) uso("an option without its value");
+    const char* v = argv[++i];
+    if (a == "--semente")
+      o.semente = std::strtoull(v, nullptr, 10);
+    else if (a == "--entre")
+      o.entre_ms = std::strtod(v, nullptr);
+    else if (a == "--ate")
+      o.ate_s = std::strtod(v, nullptr);
+    else if (a == "--rotulo")
+      o.rotulo = v;
+    else if (a == "--servidor")
+      o.servidor = v;
+    else
+      uso("unknown option");
+  }
+  return o;
+}
+
+// The same records each time; only the first person's name changes, so that every
+// text is distinct and each says whose it is.
+Dados com_nome(const Dados& base, const std::string& nome) {
+  Dados d = base;
+  d.pessoas.front().nome = nome;
+  return d;
+}
+Dados dados_do_salvamento(const Dados& base, long i) {
+  return com_nome(base, "Sorvanta salvamento " + std::to_string(i));
+}
+std::string texto_da_versao(const Dados& base, std::uint64_t n) {
+  return dados_para_json_indentado(com_nome(base, "Versão sincronizada " + std::to_string(n)));
+}
+
+std::string nome_do_erro(int e) {
+  const char* n = strerrorname_np(e);
+  return n ? n : std::to_string(e);
+}
+
+bool escrever_tudo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The whole regular file at `nome` in `pasta`, never through a link nor blocking.
+std::optional<std::string> ler_inteiro(int pasta, const char* nome) {
+  const int fd = ::openat(pasta, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string s;
+  char bloco[65536];
+  ssize_t n;
+  while ((n = ::read(fd, bloco, sizeof bloco)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) s.append(bloco, static_cast<std::size_t>(n));
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  return s;
+}
+
+// ---- The sync client, a process of its own --------------------------------------
+
+struct Relatorio {
+  std::vector<std::uint64_t> renomeadas;
+  std::vector<std::uint64_t> substituidas;  // by the client itself, read back right before
+  std::map<std::string, long> falhas;
+  long esperas = 0;
+  long ilegiveis = 0;  // reads of the data file that failed
+  double intervalo_medio_ms = 0;
+};
+
+// Whether `parar` was closed by the program before `ate`; waits until then.
+bool parar_ate(int parar, Relogio::time_point ate) {
+  const auto falta = ate - Relogio::now();
+  timespec t{};
+  if (falta > Relogio::duration::zero()) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(falta).count();
+    t.tv_sec = ns / 1000000000;
+    t.tv_nsec = ns % 1000000000;
+  }
+  pollfd p{parar, POLLIN, 0};
+  return ::ppoll(&p, 1, &t, nullptr) > 0;
+}
+
+[[noreturn]] void cliente(const Dados& base, int pasta, const std::string& nome, double cadencia_ms, bool substitui,
+                          int parar, int saida) {
+  Relatorio r;
+  const auto passo =
+      std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double, std::milli>(cadencia_ms));
+  auto proximo = Relogio::now();
+  Relogio::time_point primeira{}, ultima{};
+  std::string anterior;  // the last version renamed into place, and its number
+  std::uint64_t n = 0, n_anterior = 0;
+  while (!parar_ate(parar, proximo)) {
+    proximo += passo;
+    if (const auto agora = Relogio::now(); proximo < agora) proximo = agora;
+    if (!anterior.empty()) {
+      // A name that cannot be read may still hold the last version (FUSE shows the
+      // name empty for a moment during a rename over it): waited on like one that
+      // holds it, or, when replacing, counted as replaced by the client.
+      const auto la = ler_inteiro(pasta, nome.c_str());
+      if (!la) ++r.ilegiveis;
+      if (!la || *la == anterior) {
+        if (!substitui) {
+          ++r.esperas;
+          continue;
+        }
+        r.substituidas.push_back(n_anterior);
+      }
+    }
+    const std::string texto = texto_da_versao(base, ++n);
+    const std::string lado = ".sinc-" + std::to_string(n);
+    const int fd = ::openat(pasta, lado.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      ++r.falhas["create " + nome_do_erro(errno)];
+      continue;
+    }
+    const bool escrito = escrever_tudo(fd, texto);
+    const int e = errno;
+    if (::close(fd) != 0 || !escrito) {
+      ++r.falhas["write " + nome_do_erro(escrito ? errno : e)];
+      ::unlinkat(pasta, lado.c_str(), 0);
+      continue;
+    }
+    if (::renameat(pasta, lado.c_str(), pasta, nome.c_str()) != 0) {
+      ++r.falhas["rename " + nome_do_erro(errno)];
+      ::unlinkat(pasta, lado.c_str(), 0);
+      continue;
+    }
+    ultima = Relogio::now();
+    if (r.renomeadas.empty()) primeira = ultima;
+    r.renomeadas.push_back(n);
+    anterior = texto;
+    n_anterior = n;
+  }
+  if (r.renomeadas.size() > 1)
+    r.intervalo_medio_ms =
+        std::chrono::duration<double, std::milli>(ultima - primeira).count() / double(r.renomeadas.size() - 1);
+  std::string s;
+  s += "e " + std::to_string(r.esperas) + "\n";
+  s += "i " + std::to_string(r.ilegiveis) + "\n";
+  s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
+  for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
+  for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
+  for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
+  _exit(escrever_tudo(saida, s) ? 0 : 1);
+}
+
+Relatorio ler_relatorio(int entrada) {
+  std::string s;
+  char bloco[65536];
+  ssize_t n;
+  while ((n = ::read(entrada, bloco, sizeof bloco)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) s.append(bloco, static_cast<std::size_t>(n));
+  Relatorio r;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t fim = s.find('\n', i);
+    if (fim == std::string::npos) fim = s.size();
+    const std::string linha = s.substr(i, fim - i);
+    i = fim + 1;
+    if (linha.size() < 2) continue;
+    const std::string resto = linha.substr(2);
+    switch (linha[0]) {
+      case 'e':
+        r.esperas = std::stol(resto);
+        break;
+      case 'i':
+        r.ilegiveis = std::stol(resto);
+        break;
+      case 't':
+        r.intervalo_medio_ms = std::stod(resto);
+        break;
+      case 'v':
+        r.renomeadas.push_back(std::stoull(resto));
+        break;
+      case 's':
+        r.substituidas.push_back(std::stoull(resto));
+        break;
+      case 'f': {
+        const std::size_t espaco = resto.find(' ');
+        r.falhas[resto.substr(espaco + 1)] = std::stol(resto.substr(0, espaco));
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+// ---- What the folders hold afterwards --------------------------------------------
+
+enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, ligacao, outro };
+const char* nome_do_tipo(Tipo t) {
+  switch (t) {
+    case Tipo::dados:
+      return "data";
+    case Tipo::copia:
+      return "backup";
+    case Tipo::guardado:
+      return "guardado";
+    case Tipo::ilegivel:
+      return "ilegivel";
+    case Tipo::temporario:
+      return "tmp";
+    case Tipo::lado_do_cliente:
+      return "client-side";
+    case Tipo::ligacao:
+      return "link";
+    case Tipo::outro:
+      return "other";
+  }
+  return "?";
+}
+
+struct Arquivo {
+  std::string caminho;
+  Tipo tipo = Tipo::outro;
+  bool regular = false;
+  Marca128 marca;
+};
+
+Tipo tipo_de(const std::string& n, const std::string& dados) {
+  auto comeca = [&](const std::string& p) { return n.compare(0, p.size(), p) == 0; };
+  if (n == dados) return Tipo::dados;
+  if (n == dados + ".bak") return Tipo::copia;
+  if (n == dados + ".tmp" || n == dados + ".bak.tmp") return Tipo::temporario;
+  if (comeca(dados + ".guardado-")) return Tipo::guardado;
+  if (comeca(dados + ".ilegivel-")) return Tipo::ilegivel;
+  if (comeca(".sinc-")) return Tipo::lado_do_cliente;
+  return Tipo::outro;
+}
+
+// Every file in `pasta`, each regular one read and marked.
+bool examinar(const fs::path& pasta, const std::string& dados, std::vector<Arquivo>& arquivos) {
+  const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!d) {
+    fprintf(stderr, "sorvanta_sincronia: cannot list %s: %s\n", pasta.c_str(), strerror(errno));
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  std::vector<std::string> nomes;
+  while (dirent* e = ::readdir(d))
+    if (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")) nomes.push_back(e->d_name);
+  for (const std::string& n : nomes) {
+    Arquivo a;
+    a.caminho = (pasta / n).string();
+    a.tipo = tipo_de(n, dados);
+    struct stat st{};
+    if (::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) a.tipo = Tipo::ligacao;
+    if (::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      if (auto bytes = ler_inteiro(fd, n.c_str())) {
+        a.regular = true;
+        a.marca = marca_de(*bytes);
+      } else {
+        fprintf(stderr, "sorvanta_sincronia: cannot read %s: %s\n", a.caminho.c_str(), strerror(errno));
+      }
+    }
+    arquivos.push_back(std::move(a));
+  }
+  ::closedir(d);
+  return true;
+}
+
+// The file system under `pasta`, as /proc/self/mountinfo names it.
+std::string tipo_de_montagem(const fs::path& pasta) {
+  std::error_code erro;
+  const std::string alvo = fs::canonical(pasta, erro).string();
+  FILE* f = fopen("/proc/self/mountinfo", "r");
+  if (!f) return "?";
+  std::string melhor_ponto, melhor_tipo = "?";
+  char* linha = nullptr;
+  size_t tamanho = 0;
+  while (getline(&linha, &tamanho, f) > 0) {
+    char ponto[4096], tipo[256];
+    // id parent major:minor root mount-point options [optional fields] - type source options
+    if (sscanf(linha, "%*s %*s %*s %*s %4095s", ponto) != 1) continue;
+    const char* traco = strstr(linha, " - ");
+    if (!traco || sscanf(traco + 3, "%255s", tipo) != 1) continue;
+    const std::string p = ponto;
+    const bool dentro = alvo == p || p == "/" || (alvo.compare(0, p.size(), p) == 0 && alvo[p.size()] == '/');
+    if (dentro && p.size() >= melhor_ponto.size()) {
+      melhor_ponto = p;
+      melhor_tipo = tipo;
+    }
+  }
+  free(linha);
+  fclose(f);
+  return melhor_tipo;
+}
+
+std::string identidade(const fs::path& arquivo) {
+  struct stat st{};
+  if (::lstat(arquivo.c_str(), &st) != 0) return std::string("(") + nome_do_erro(errno) + ")";
+  return "ino " + std::to_string(st.st_ino) + " nlink " + std::to_string(st.st_nlink);
+}
+
+// Whether both names stand for one file: the same device and inode number.
+std::optional<bool> mesmo_arquivo(const fs::path& a, const fs::path& b) {
+  struct stat sa{};
+  struct stat sb{};
+  if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0) return std::nullopt;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The name the links at `caminho` end at, each relative to its own folder, as the
+// save follows them; the last may name nothing yet.
+fs::path final_das_ligacoes(fs::path caminho) {
+  for (int i = 0; i < 40; ++i) {
+    std::error_code erro;
+    if (!fs::is_symlink(fs::symlink_status(caminho, erro))) break;
+    const fs::path destino = fs::read_symlink(caminho, erro);
+    if (erro) break;
+    caminho = destino.is_absolute() ? destino : caminho.parent_path() / destino;
+  }
+  return fs::weakly_canonical(caminho.parent_path()) / caminho.filename();
+}
+
+// The control: the text written beside the data file and renamed over it, unlooked.
+ResultadoComando<Nada> salvar_sem_olhar(const fs::path& pasta, const std::string& nome, const std::string& texto) {
+  const fs::path temporario = pasta / (nome + ".tmp");
+  const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool certo = fd >= 0 && escrever_tudo(fd, texto);
+  if (fd >= 0 && ::close(fd) != 0) certo = false;
+  if (certo && ::rename(temporario.c_str(), (pasta / nome).c_str()) == 0) return Nada{};
+  return Falha{ErroComando::disco(texto_do_sistema(errno))};
+}
+
+const char* sim_nao(std::optional<bool> v) { return !v ? "n/a" : *v ? "yes" : "no"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Opcoes o = ler_opcoes(argc, argv);
+  mudar_idioma("en");
+
+  auto aberta = PastaDeDados::abrir(o.pasta);
+  if (!aberta) {
+    fprintf(stderr, "sorvanta_sincronia: cannot open %s: %s\n", o.pasta.c_str(),
+            serializar_erro(aberta.erro()).c_str());
+    return 1;
+  }
+  PastaDeDados pasta = std::move(aberta).valor();
+  const Carga carga = carregar_dados(pasta);
+
+  // Where the data file really is: beside the last target of its links.
+  const fs::path ligacao = caminho_dos_dados(o.pasta);
+  struct stat st_ligacao{};
+  const bool via_ligacao = ::lstat(ligacao.c_str(), &st_ligacao) == 0 && S_ISLNK(st_ligacao.st_mode);
+  const fs::path alvo = via_ligacao ? final_das_ligacoes(ligacao) : ligacao;
+  const fs::path pasta_do_alvo = alvo.parent_path();
+  const std::string nome = alvo.filename().string();
+  const std::string montagem = tipo_de_montagem(pasta_do_alvo);
+
+  const Dados base = sorvanta_bench::gerar_dados(4, 12, 20, o.semente);
+  const std::size_t bytes_do_texto = dados_para_json_indentado(dados_do_salvamento(base, o.salvamentos)).size();
+
+  // The client starts before the first save and stops after the last.
+  pid_t pid = -1;
+  int parar = -1, relatorio = -1;
+  if (o.cadencia_ms) {
+    const int pasta_do_cliente = ::open(pasta_do_alvo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int p_parar[2], p_relatorio[2];
+    if (pasta_do_cliente < 0 || ::pipe2(p_parar, O_CLOEXEC) != 0 || ::pipe2(p_relatorio, O_CLOEXEC) != 0) {
+      fprintf(stderr, "sorvanta_sincronia: cannot start the client: %s\n", strerror(errno));
+      return 1;
+    }
+    fflush(nullptr);
+    pid = ::fork();
+    if (pid < 0) {
+      fprintf(stderr, "sorvanta_sincronia: fork: %s\n", strerror(errno));
+      return 1;
+    }
+    if (pid == 0) {
+      ::close(p_parar[1]);
+      ::close(p_relatorio[0]);
+      cliente(base, pasta_do_cliente, nome, *o.cadencia_ms, o.substitui, p_parar[0], p_relatorio[1]);
+    }
+    ::close(pasta_do_cliente);
+    ::close(p_parar[0]);
+    ::close(p_relatorio[1]);
+    parar = p_parar[1];
+    relatorio = p_relatorio[0];
+  }
+
+  std::unordered_set<Marca128, HashDaMarca> proprios;
+  std::map<std::string, long> falhas;
+  long feitos = 0, certos = 0, ultimo_certo = 0;
+  double soma_ms = 0, maior_ms = 0;
+  const auto inicio = Relogio::now();
+  for (long i = 1; i <= o.salvamentos; ++i) {
+    if (o.ate_s > 0 && ms_desde(inicio) > o.ate_s * 1000) break;
+    feitos = i;
+    const Dados d = dados_do_salvamento(base, i);
+    proprios.insert(marca_de(dados_para_json_indentado(d)));
+    const auto t = Relogio::now();
+    auto r = o.controle ? salvar_sem_olhar(pasta_do_alvo, nome, dados_para_json_indentado(d)) : salvar_dados(d, pasta);
+    const double ms = ms_desde(t);
+    soma_ms += ms;
+    maior_ms = std::max(maior_ms, ms);
+    if (r.ok()) {
+      ++certos;
+      ultimo_certo = i;
+    } else if (const auto* disco = std::get_if<ErroComando::Disco>(&r.erro().v)) {
+      ++falhas[disco->mensagem];
+    } else {
+      ++falhas[serializar_erro(r.erro())];
+    }
+    if (o.entre_ms > 0) ::usleep(static_cast<useconds_t>(o.entre_ms * 1000));
+  }
+  const double total_ms = ms_desde(inicio);
+
+  Relatorio cli;
+  if (pid > 0) {
+    ::close(parar);
+    cli = ler_relatorio(relatorio);
+    ::close(relatorio);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+      fprintf(stderr, "sorvanta_sincronia: the client did not report (status %d)\n", estado);
+      return 1;
+    }
+  }
+
+  std::vector<Arquivo> arquivos;
+  if (!examinar(pasta_do_alvo, nome, arquivos)) return 1;
+  if (via_ligacao && fs::weakly_canonical(o.pasta) != pasta_do_alvo && !examinar(o.pasta, nome, arquivos)) return 1;
+  std::unordered_map<Marca128, std::vector<const Arquivo*>, HashDaMarca> por_marca;
+  std::map<std::string, long> por_tipo;
+  for (const Arquivo& a : arquivos) {
+    ++por_tipo[nome_do_tipo(a.tipo)];
+    if (a.regular) por_marca[a.marca].push_back(&a);
+  }
+  std::unordered_set<Marca128, HashDaMarca> e_versao;
+
+  // Each version renamed into place, looked for in every file.
+  const std::unordered_set<std::uint64_t> pelo_cliente(cli.substituidas.begin(), cli.substituidas.end());
+  long perdidas = 0, do_cliente = 0;
+  std::vector<std::uint64_t> exemplos;
+  std::map<std::string, long> onde;
+  for (std::uint64_t v : cli.renomeadas) {
+    const Marca128 m = marca_de(texto_da_versao(base, v));
+    e_versao.insert(m);
+    const auto achado = por_marca.find(m);
+    if (achado != por_marca.end()) {
+      ++onde[nome_do_tipo(achado->second.front()->tipo)];
+    } else if (pelo_cliente.count(v)) {
+      ++do_cliente;
+    } else {
+      ++perdidas;
+      if (exemplos.size() < 8) exemplos.push_back(v);
+    }
+  }
+  // The versions only a save could have taken from the name.
+  const long em_jogo = static_cast<long>(cli.renomeadas.size()) - do_cliente;
+  long guardados = 0, guardados_proprios = 0, guardados_versoes = 0, guardados_outros = 0;
+  for (const Arquivo& a : arquivos) {
+    if (a.tipo != Tipo::guardado && a.tipo != Tipo::ilegivel) continue;
+    ++guardados;
+    if (!a.regular)
+      ++guardados_outros;
+    else if (proprios.count(a.marca))
+      ++guardados_proprios;
+    else if (e_versao.count(a.marca))
+      ++guardados_versoes;
+    else
+      ++guardados_outros;
+  }
+
+  auto conteudo_de = [&](const fs::path& caminho) -> std::string {
+    for (const Arquivo& a : arquivos)
+      if (a.caminho == caminho.string()) {
+        if (!a.regular) return "not a readable file";
+        if (proprios.count(a.marca)) return "a save's text";
+        if (e_versao.count(a.marca)) return "a client version";
+        return "other bytes";
+      }
+    return "missing";
+  };
+  const fs::path copia = caminho_da_copia(alvo);
+
+  printf("conditions: folder %s, data file %s%s, mount %s%s%s, text %zu bytes, loaded %s\n", o.pasta.c_str(),
+         via_ligacao ? "linked to " : "", via_ligacao ? alvo.c_str() : "direct", montagem.c_str(),
+         o.rotulo.empty() ? "" : " ", o.rotulo.c_str(), bytes_do_texto,
+         carga.origem == OrigemDosDados::vazio ? "nothing" : "a file");
+  const std::string parou = feitos < o.salvamentos ? " of " + std::to_string(o.salvamentos) + " (time limit)" : "";
+  printf("saves: %ld%s, ok %ld, failed %ld, %.2f ms each on average, longest %.1f ms, all in %.1f s\n", feitos,
+         parou.c_str(), certos, feitos - certos, soma_ms / double(feitos), maior_ms, total_ms / 1000);
+  for (const auto& [mensagem, vezes] : falhas) printf("  failed %ld times: %s\n", vezes, mensagem.c_str());
+  if (o.cadencia_ms) {
+    printf(
+        "client: cadence %g ms, versions renamed %zu (one every %.2f ms on average), waits for a version still"
+        " in place %ld, data file unreadable to it %ld times\n",
+        *o.cadencia_ms, cli.renomeadas.size(), cli.intervalo_medio_ms, cli.esperas, cli.ilegiveis);
+    for (const auto& [falha, vezes] : cli.falhas) printf("  client %s: %ld times\n", falha.c_str(), vezes);
+    if (o.substitui)
+      printf(
+          "  replaced by the client's own next version (read back right before, or unreadable): %zu, of which"
+          " nowhere now %ld\n",
+          cli.substituidas.size(), do_cliente);
+    printf("versions: lost %ld of %ld, found in", perdidas, em_jogo);
+    for (const auto& [tipo, vezes] : onde) printf(" %s %ld", tipo.c_str(), vezes);
+    printf("\n");
+    if (!exemplos.empty()) {
+      printf("  lost versions, first ones:");
+      for (std::uint64_t v : exemplos) printf(" %llu", static_cast<unsigned long long>(v));
+      printf("\n");
+    }
+  }
+  printf("files at the end: %zu:", arquivos.size());
+  for (const auto& [tipo, vezes] : por_tipo) printf(" %s %ld", tipo.c_str(), vezes);
+  printf("\n");
+  printf("kept files: %ld, holding a save's text %ld, a client version %ld, something else %ld\n", guardados,
+         guardados_proprios, guardados_versoes, guardados_outros);
+  printf("data file: %s; backup: %s; backup is the data file under another name (as the mount says): %s\n",
+         conteudo_de(alvo).c_str(), conteudo_de(copia).c_str(), sim_nao(mesmo_arquivo(alvo, copia)));
+  printf("  as the mount says: data file %s, backup %s\n", identidade(alvo).c_str(), identidade(copia).c_str());
+  std::string no_servidor;
+  if (o.servidor) {
+    const fs::path sd = *o.servidor / nome, sc = caminho_da_copia(*o.servidor / nome);
+    long nomes_do_dados = 0, arquivos_no_servidor = 0;
+    struct stat st_dados{};
+    const bool tem_dados = ::lstat(sd.c_str(), &st_dados) == 0;
+    for (const auto& e : fs::directory_iterator(*o.servidor)) {
+      ++arquivos_no_servidor;
+      struct stat st{};
+      if (tem_dados && ::lstat(e.path().c_str(), &st) == 0 && st.st_dev == st_dados.st_dev &&
+          st.st_ino == st_dados.st_ino)
+        ++nomes_do_dados;
+    }
+    const auto mesmo = mesmo_arquivo(sd, sc);
+    printf(
+        "on the server: files %ld, names of the data file's inode %ld, backup is the data file: %s (data file %s,"
+        " backup %s)\n",
+        arquivos_no_servidor, nomes_do_dados, sim_nao(mesmo), identidade(sd).c_str(), identidade(sc).c_str());
+    no_servidor = " server-files=" + std::to_string(arquivos_no_servidor) + " server-backup-is-data=" + sim_nao(mesmo) +
+                  " server-data-names=" + std::to_string(nomes_do_dados);
+  }
+
+  int saida = 0;
+  std::string verificacao;
+  if (!o.cadencia_ms) {
+    // Alone, a save leaves exactly the data file and its backup copy, both loading.
+    std::vector<std::string> problemas;
+    for (const Arquivo& a : arquivos)
+      if (a.tipo != Tipo::dados && a.tipo != Tipo::copia && !(a.tipo == Tipo::ligacao && via_ligacao))
+        problemas.push_back(a.caminho);
+    std::string falta;
+    if (!ler_dados(alvo)) falta += " the data file does not load;";
+    if (!ler_dados(copia)) falta += " the backup copy does not load;";
+    if (ultimo_certo && conteudo_de(alvo) != "a save's text") falta += " the data file is not a save's text;";
+    if (problemas.empty() && falta.empty()) {
+      verificacao = " check=passed";
+      printf("check: only the data file and its backup copy are left, and both load\n");
+    } else {
+      verificacao = " check=FAILED";
+      printf("check FAILED:%s %zu other files", falta.c_str(), problemas.size());
+      for (std::size_t i = 0; i < problemas.size() && i < 5; ++i) printf(" %s", problemas[i].c_str());
+      printf("%s\n", problemas.size() > 5 ? " ..." : "");
+      saida = 3;
+    }
+  }
+
+  std::string porque;
+  for (const auto& [mensagem, vezes] : falhas)
+    porque += (porque.empty() ? "" : "; ") + std::to_string(vezes) + "x " + mensagem;
+  char cadencia[64] = "none";
+  if (o.cadencia_ms) snprintf(cadencia, sizeof cadencia, "%gms", *o.cadencia_ms);
+  char perdas[96] = "n/a";
+  if (o.cadencia_ms)
+    snprintf(perdas, sizeof perdas, "%ld (%.2f%%)", perdidas,
+             em_jogo <= 0 ? 0.0 : 100.0 * double(perdidas) / double(em_jogo));
+  printf(
+      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s versions-renamed=%zu client-replaced=%ld"
+      " every=%.2fms lost=%s"
+      " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld backup-is-data=%s%s%s seed=%llu\n",
+      montagem.c_str(), o.rotulo.empty() ? "" : ":", o.rotulo.c_str(), via_ligacao ? "link" : "direct",
+      o.controle ? " save=control(bare-rename)" : "", feitos, parou.empty() ? "" : "(time-limit)", cadencia,
+      o.substitui     ? "(replacing)"
+      : o.cadencia_ms ? "(waiting)"
+                      : "",
+      cli.renomeadas.size(), do_cliente, cli.intervalo_medio_ms, perdas, certos, feitos - certos,
+      porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(), guardados,
+      guardados_proprios, sim_nao(mesmo_arquivo(alvo, copia)), no_servidor.c_str(), verificacao.c_str(),
+      static_cast<unsigned long long>(o.semente));
+  return saida;
+}

@@ -132,18 +132,23 @@ Carga carregar_dados(PastaDeDados& pasta);
 
 // Writes the temporary file (created anew, flushed to disk, never through a link)
 // and puts it at the data file's name: by an exchange that hands back what stood
-// there, else (no exchange: the kernel's vfat and exFAT) by moving that file aside
-// and taking the empty name only while it is empty, else (neither: NFS, FUSE) by a
-// plain rename right after a last look. What stood there leaves the save's own
-// names at once; it becomes the backup copy when its content is the program's own,
-// and is kept aside otherwise. A data file that is a link is saved at its final
-// target, created there when missing in an existing folder, the link kept, with the
-// temporary file and the backup copy beside the target; a link is never replaced.
-// Afterwards data file and backup copy are owner-only where the file system keeps
-// modes. Fails only with `disco`: the system's text, or, when the data file kept
-// changing under every try, a message in the current language; the data file and
-// its backup copy then still are what they were. Once the new text is in place
-// nothing can fail any more.
+// there; else what stands there is moved away first (the program's own file straight
+// to the backup copy's name, the older backup copy kept aside until the new text is
+// in place; anything else to a kept name) and the new text takes the empty name only
+// while it is empty: by a rename that refuses to replace (the kernel's exFAT), a hard
+// link (NFS, sshfs), or a plain rename once two looks a moment apart found the name
+// empty (FUSE). A crash at any point leaves the last text written or the new one
+// where the next start looks. What stood at the name becomes the backup copy when its
+// content is the program's own, and is kept aside otherwise. A data file that is a
+// link is saved at its final target, created there when missing in an existing
+// folder, the link kept, with the temporary file and the backup copy beside the
+// target; a link is never replaced. Afterwards data file and backup copy are
+// owner-only where the file system keeps modes. Fails only with `disco`: the
+// system's text, or, when the data file kept changing under every try, a message in
+// the current language; the data file and its backup copy then still are what they
+// were, unless something put at the emptied name stays there (the backup copy then
+// holds the program's last text). Once the new text is in place nothing can fail any
+// more.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
 
 // The one text of the data file and of the copy file: two-space indentation, line

@@ -169,8 +169,16 @@ extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) 
   return r;
 }
 
+// These three through the next definition too: a sanitizer's keeps its account of
+// descriptors and of what threads hand each other through them.
+template <class F>
+F proxima(const char* nome) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nome));
+}
+
 extern "C" int fstat(int fd, struct stat* st) noexcept {
-  const int r = static_cast<int>(::syscall(SYS_fstat, fd, st));
+  static const auto seguinte = proxima<int (*)(int, struct stat*)>("fstat");
+  const int r = seguinte(fd, st);
   if (r == 0 && falhas.numerados) numerar(st, sal_do_descritor[fd]);
   return r;
 }
@@ -200,7 +208,8 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
 }
 
 extern "C" int unlinkat(int pasta, const char* nome, int flags) noexcept {
-  const int r = static_cast<int>(::syscall(SYS_unlinkat, pasta, nome, flags));
+  static const auto seguinte = proxima<int (*)(int, const char*, int)>("unlinkat");
+  const int r = seguinte(pasta, nome, flags);
   if (r == 0 && falhas.numerados) sal.erase(nome);
   return r;
 }
@@ -233,7 +242,8 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t n) noexcept {
     errno = falhas.escrita;
     return -1;
   }
-  return ::syscall(SYS_write, fd, bytes, n);
+  static const auto seguinte = proxima<ssize_t (*)(int, const void*, size_t)>("write");
+  return seguinte(fd, bytes, n);
 }
 
 extern "C" int fsync(int fd) noexcept {

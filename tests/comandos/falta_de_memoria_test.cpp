@@ -3,14 +3,17 @@
 // then holds it too. This program replaces the global allocation functions; one of
 // them fails when told to, once.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
+#include <tuple>
 
 #include "comandos.hpp"
 #include "privacidade/idioma/idioma.hpp"
@@ -51,6 +54,21 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return ::operator new(n, t); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+// renameat2's flags as the file system answers them: the kernel's exFAT refuses the
+// exchange, NFS both flags (and keeps hard links).
+bool sem_troca = false;
+bool sem_flags = false;
+}  // namespace
+
+extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
+  if ((sem_flags && flags != 0) || (sem_troca && (flags & RENAME_EXCHANGE))) {
+    errno = EINVAL;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+}
 
 namespace {
 
@@ -95,8 +113,13 @@ TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
       {"importar", R"({"origem":)" + privacidade::json::texto_em_json(copia.string()) + "}"},
   };
   const sorvanta::Despachante no_laco = [](std::function<void()> f) { f(); };
+  // Each way the save places its text: the exchange, without it, without either flag.
+  for (const auto& [troca, flags, sistema] : {std::tuple{false, false, "ext4"}, std::tuple{true, false, "exfat"},
+                                              std::tuple{true, true, "nfs"}})
   for (const auto& [comando, argumentos] : casos) {
-    SCOPED_TRACE(comando);
+    SCOPED_TRACE(std::string(comando) + ", " + sistema);
+    sem_troca = troca;
+    sem_flags = flags;
     int falhas = 0;
     for (long n = 0;; ++n) {
       const fs::path pasta = raiz_ / "dados";

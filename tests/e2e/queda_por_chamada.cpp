@@ -543,6 +543,25 @@ void matar_em_cada(const Cenario& c, const std::vector<Chamada>& chamadas) {
 
 void PrintTo(const Cenario& c, std::ostream* os) { *os << c.sistema->nome << "/" << c.nome; }
 
+// What the folder's own file system has of what a kind keeps. Run with TMPDIR on a
+// mount (sshfs, exFAT through FUSE), a kind that keeps what the mount lacks is
+// skipped: the stand-ins can only refuse.
+std::string falta_para(const Sistema& sistema, const fs::path& raiz) {
+  const fs::path a = raiz / "sonda-a", b = raiz / "sonda-b", c = raiz / "sonda-c";
+  std::ofstream(a) << "a";
+  std::ofstream(b) << "b";
+  const auto renomear = [](const fs::path& de, const fs::path& para, unsigned flags) {
+    return ::syscall(SYS_renameat2, AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), flags) == 0;
+  };
+  std::string falta;
+  if (!sistema.sem_troca && !renomear(a, b, RENAME_EXCHANGE)) falta = "renameat2's exchange";
+  if (!sistema.sem_substituir && !renomear(a, c, RENAME_NOREPLACE)) falta = "renameat2's refusal to replace";
+  if (!sistema.sem_ligacoes && ::syscall(SYS_linkat, AT_FDCWD, b.c_str(), AT_FDCWD, (raiz / "sonda-d").c_str(), 0) != 0)
+    falta = "hard links";
+  for (const fs::path& p : {a, b, c, raiz / "sonda-d"}) fs::remove(p);
+  return falta;
+}
+
 class QuedaPorChamada : public ::testing::TestWithParam<Cenario> {};
 
 TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
@@ -550,7 +569,16 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
   const Lugar lugar(raiz_do_processo());
   const fs::path registro = lugar.raiz.string() + "-strace.txt";
 
+  fs::create_directories(lugar.raiz);
+  if (const std::string falta = falta_para(*c.sistema, lugar.raiz); !falta.empty()) {
+    fs::remove_all(lugar.raiz);
+    GTEST_SKIP() << "the folder's file system has no " << falta;
+  }
   preparar(c, lugar);
+  if (IsSkipped()) {
+    fs::remove_all(lugar.raiz);
+    return;
+  }
   if (c.alheio) {
     ASSERT_FALSE(privacidade::ler_dados(lugar.alheio)) << "the sync client's file must not read as data";
   }
@@ -592,7 +620,9 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
       Cenario{"temporario_ligado_aos_dados",
               [](const fs::path& pasta) {
                 salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
-                fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp");
+                std::error_code e;
+                fs::create_hard_link(pasta / "dados.json", pasta / "dados.json.tmp", e);
+                if (e) GTEST_SKIP() << "the folder's file system has no hard links";
               },
               "dados.json", ANTIGOS},
       Cenario{"ligacao_para_arquivo_do_usuario",
@@ -603,7 +633,11 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
                 fs::rename(sincronizada / "dados.json", sincronizada / "meus-dados.json");
                 fs::rename(sincronizada / "dados.json.bak", sincronizada / "meus-dados.json.bak");
                 fs::create_directories(pasta);
-                fs::create_symlink("../sincronizada/meus-dados.json", pasta / "dados.json");
+                std::error_code e;
+                fs::create_symlink("../sincronizada/meus-dados.json", pasta / "dados.json", e);
+                // sshfs makes such a link but will not read it back.
+                if (e || !fs::exists(pasta / "dados.json", e))
+                  GTEST_SKIP() << "the folder's file system has no symbolic links that read back";
               },
               "../sincronizada/meus-dados.json", ANTIGOS},
       // A half-synced file of a sync client takes the data file's place while the

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -331,6 +332,58 @@ class ArquivoDeDados : public ::testing::Test {
     return st.st_mode & 07777;
   }
 
+  // What the folder's file system keeps of what a row sets up. Run with TMPDIR on a
+  // mount (exFAT, sshfs), the rows that need what it lacks are skipped and named.
+  struct Recursos {
+    bool filas = false;     // named pipes
+    bool ligacoes = false;  // symbolic links that read back, relative and absolute (sshfs refuses both)
+    bool modos = false;     // permission bits
+    bool troca = false;     // renameat2's exchange
+    bool sem_substituir = false;  // renameat2's refusal to replace
+    bool vinculos = false;        // hard links
+    bool um_so_no = false;        // … under one inode number, counted (not sshfs)
+    // What a look into a removed folder, through a descriptor held open on it,
+    // fails with: ENOENT, where sshfs says ESTALE.
+    std::string na_pasta_removida;
+  };
+  struct SemRecurso {
+    std::string qual;
+  };
+  Recursos sondar() const {
+    const fs::path sonda = raiz_ / "sonda";
+    fs::create_directories(sonda / "dentro");
+    Recursos r;
+    r.filas = ::mkfifo((sonda / "fila").c_str(), 0600) == 0;
+    gravar(sonda / "arquivo", "x");
+    std::error_code e1, e2;
+    fs::create_symlink("../arquivo", sonda / "dentro" / "relativa", e1);
+    fs::create_symlink(sonda / "arquivo", sonda / "absoluta", e2);
+    r.ligacoes = !e1 && !e2 && ler(sonda / "dentro" / "relativa") == "x" && ler(sonda / "absoluta") == "x";
+    r.modos = ::chmod((sonda / "arquivo").c_str(), 0640) == 0 && modo(sonda / "arquivo") == 0640;
+    // Straight to the kernel: the table's stand-ins are not asked.
+    const auto renomear = [&](const char* de, const char* para, unsigned flags) {
+      return ::syscall(SYS_renameat2, AT_FDCWD, (sonda / de).c_str(), AT_FDCWD, (sonda / para).c_str(), flags) == 0;
+    };
+    gravar(sonda / "outro", "y");
+    r.troca = renomear("arquivo", "outro", RENAME_EXCHANGE);
+    r.sem_substituir = renomear("arquivo", "novo", RENAME_NOREPLACE);
+    r.vinculos = ::syscall(SYS_linkat, AT_FDCWD, (sonda / "outro").c_str(), AT_FDCWD, (sonda / "vinculo").c_str(), 0) == 0;
+    struct stat a{}, b{};
+    r.um_so_no = r.vinculos && ::lstat((sonda / "outro").c_str(), &a) == 0 && ::lstat((sonda / "vinculo").c_str(), &b) == 0 &&
+                 a.st_ino == b.st_ino && b.st_nlink == 2;
+    fs::create_directory(sonda / "removida");
+    const int pasta = ::open((sonda / "removida").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fs::remove(sonda / "removida");
+    struct stat st{};
+    const int e = ::fstat(pasta, &st) != 0                                         ? errno
+                  : ::fstatat(pasta, "dados.json", &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno
+                                                                                 : 0;
+    r.na_pasta_removida = std::string(std::strerror(e)) + " (os error " + std::to_string(e) + ")";
+    ::close(pasta);
+    fs::remove_all(sonda);
+    return r;
+  }
+
   fs::path raiz_;
   fs::path pasta_;
   std::optional<PastaDeDados> aberta_;
@@ -557,6 +610,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     // file under the folder at the end.
     std::vector<std::string> alheios = {};
   };
+  const Recursos recursos = sondar();
+  const auto precisa = [](bool tem, const char* qual) {
+    if (!tem) throw SemRecurso{qual};
+  };
+  const auto com_filas = [&] { precisa(recursos.filas, "named pipes"); };
+  const auto com_ligacoes = [&] { precisa(recursos.ligacoes, "symbolic links"); };
+  const auto com_modos = [&] { precisa(recursos.modos, "permission bits"); };
+  const auto com_troca = [&] { precisa(recursos.troca, "the exchange"); };
+  const auto com_vinculos = [&] { precisa(recursos.um_so_no, "hard links under one inode number"); };
   const fs::path fora = raiz_ / "fora.json";
   const fs::path vitima = raiz_ / "vitima.txt";
   const fs::path fila = raiz_ / "fila";
@@ -595,14 +657,22 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       {"pasta no lugar dos dados", [&] { gravar(arquivo() / "dentro.txt", "guardado"); }, [] {}, com("Copia"),
        "Is a directory (os error 21)", boa, [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), "guardado"); }},
       // A named pipe at the name is moved aside whole, never read nor removed.
-      {"fila nomeada", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "", boa,
+      {"fila nomeada", [&] {
+         com_filas();
+         ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0);
+       }, [] {}, com("Copia"), "", boa,
        uma_fila_guardada},
-      {"fila nomeada, sem flags", [&] { ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0); }, [] {}, com("Copia"), "",
+      {"fila nomeada, sem flags", [&] {
+         com_filas();
+         ASSERT_EQ(::mkfifo(arquivo().c_str(), 0600), 0);
+       }, [] {}, com("Copia"), "",
        boa, uma_fila_guardada, false, {.sem_flags = true}},
       // A synced folder's file: saved where the link points, backed up beside it,
       // and the link stays; the data folder's own backup copy is not touched.
       {"ligacao para dados de fora",
        [&] {
+         com_ligacoes();
+         com_modos();
          gravar(fora, outro);
          ::chmod(fora.c_str(), 0644);
          fs::create_symlink("../../fora.json", arquivo());
@@ -620,6 +690,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // never replaced by a file.
       {"ligacao para uma fila nomeada",
        [&] {
+         com_filas();
+         com_ligacoes();
          ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
          fs::create_symlink(fila, arquivo());
        },
@@ -629,10 +701,16 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_TRUE(guardados().empty());
        },
        true},
-      {"ligacao para uma pasta", [&] { fs::create_directory_symlink(raiz_, arquivo()); }, [] {}, Dados{},
+      {"ligacao para uma pasta", [&] {
+         com_ligacoes();
+         fs::create_directory_symlink(raiz_, arquivo());
+       }, [] {}, Dados{},
        "Is a directory (os error 21)", boa, [] {}, true},
       // A link to a file not made yet, in a folder that is there: the file is made.
-      {"ligacao para um arquivo ainda por fazer", [&] { fs::create_symlink(raiz_ / "nada.json", arquivo()); }, [] {},
+      {"ligacao para um arquivo ainda por fazer", [&] {
+         com_ligacoes();
+         fs::create_symlink(raiz_ / "nada.json", arquivo());
+       }, [] {},
        Dados{}, "", boa,
        [&] {
          EXPECT_EQ(ler(raiz_ / "nada.json"), dados_para_json_indentado(com("Novo")));
@@ -641,7 +719,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        true},
       // The synced folder is not there at start-up (a drive not mounted yet): the
       // program starts empty, and no save goes anywhere but to the user's file.
-      {"ligacao cujo alvo esta longe no inicio", [&] { fs::create_symlink(sincronizada / "meus.json", arquivo()); },
+      {"ligacao cujo alvo esta longe no inicio", [&] {
+         com_ligacoes();
+         fs::create_symlink(sincronizada / "meus.json", arquivo());
+       },
        [] {}, Dados{}, "No such file or directory (os error 2)", boa,
        [&] {
          EXPECT_FALSE(fs::exists(sincronizada));
@@ -656,6 +737,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // ... or goes away while it runs: the save fails, the next one goes through.
       {"ligacao cujo alvo sumiu num salvamento",
        [&] {
+         com_ligacoes();
          gravar(sincronizada / "meus.json", outro);
          fs::create_symlink(sincronizada / "meus.json", arquivo());
        },
@@ -714,7 +796,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
             },
         .quando = Momento::por_no_lugar},
        {}, com("Copia"), {outro}},
-      {"ligacao posta no lugar durante o salvamento", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", boa,
+      {"ligacao posta no lugar durante o salvamento",
+       [&] {
+         com_ligacoes();
+         gravar(arquivo(), velho);
+       }, [] {}, com("Velho"), "", boa,
        [&] {
          EXPECT_EQ(ler(fora), dados_para_json_indentado(com("Novo")));
          EXPECT_EQ(guardados_em(raiz_, "fora.json.guardado-"), std::vector<std::string>{outro});
@@ -733,6 +819,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        {.sincronizar = [&] { gravar(arquivo(), outro); }, .quando = Momento::por_no_lugar}, {}, {}, {outro}},
       {"posto no lugar do alvo da ligacao durante o salvamento",
        [&] {
+         com_ligacoes();
          gravar(sincronizada / "meus.json", velho);
          fs::create_symlink(sincronizada / "meus.json", arquivo());
        },
@@ -756,7 +843,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.modos = EPERM, .fuse = true}},
       // The keep-aside fails after the exchange, and the undo finds another version
       // put at the name meanwhile: that one is never taken for the new text.
-      {"desfeito com um arquivo chegando", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+      {"desfeito com um arquivo chegando",
+       [&] {
+         com_troca();
+         gravar(arquivo(), velho);
+       },
+       [] {}, com("Velho"),
        "No space left on device (os error 28)", boa,
        [&] {
          EXPECT_EQ(ler(arquivo()), outro);
@@ -817,7 +909,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // copy is made all the same.
       {"modos recusados", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho, [] {}, false,
        {.modos = EPERM}},
-      {"temporario que e uma ligacao", [&] { gravar(arquivo(), velho); },
+      {"temporario que e uma ligacao",
+       [&] {
+         com_ligacoes();
+         gravar(arquivo(), velho);
+       },
        [&] {
          gravar(vitima, "intocada");
          fs::create_symlink(vitima, temporario());
@@ -830,7 +926,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // Another name of the data file itself, left by a restore or another program:
       // writing into it would empty the data file, and the backup copy would become
       // a third name of the same file.
-      {"temporario que e outro nome dos dados", [&] { gravar(arquivo(), velho); },
+      {"temporario que e outro nome dos dados",
+       [&] {
+         com_vinculos();
+         gravar(arquivo(), velho);
+       },
        [&] { fs::create_hard_link(arquivo(), temporario()); }, com("Velho"), "", velho,
        [&] {
          EXPECT_FALSE(fs::equivalent(arquivo(), copia()));
@@ -839,6 +939,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        }},
       {"restaurado legivel por todos",
        [&] {
+         com_modos();
          gravar(arquivo(), velho);
          ::chmod(arquivo().c_str(), 0644);
          ::chmod(copia().c_str(), 0644);
@@ -862,9 +963,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        },
        false, {}, movida},
       {"pasta removida", [&] { gravar(arquivo(), velho); }, [&] { fs::remove_all(pasta_); }, com("Velho"),
-       "No such file or directory (os error 2)", "", [&] { EXPECT_FALSE(fs::exists(pasta_)); }, false, {}, {},
+       recursos.na_pasta_removida, "", [&] { EXPECT_FALSE(fs::exists(pasta_)); }, false, {}, {},
        Dados{}},
-      {"pasta trocada por uma ligacao", [&] { gravar(arquivo(), velho); },
+      {"pasta trocada por uma ligacao",
+       [&] {
+         com_ligacoes();
+         gravar(arquivo(), velho);
+       },
        [&] {
          fs::rename(pasta_, movida);
          gravar(raiz_ / "outra" / "dados.json", outro);
@@ -886,18 +991,26 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     Falhas falhas;
     Falhas chegada;  // when a sync client's version arrives at the emptied name
     std::string copia_apos_chegada;
+    // What the kind has that the stand-ins cannot add where the folder lacks it.
+    bool Recursos::*precisa = nullptr;
   };
   const Sistema sistemas[] = {
       // The sync client's version comes right before the exchange: the program's own
       // last text was the client's to replace, and the older backup copy stays.
-      {"ext4", {}, {.quando = Momento::por_no_lugar}, boa},
-      {"exfat do kernel", {.sem_troca = true, .ligacoes = EPERM}, {.quando = Momento::por_no_lugar}, velho},
-      {"nfs", {.sem_flags = true}, {.quando = Momento::por_no_lugar}, velho},
-      {"sshfs", {.sem_flags = true, .numerados = true}, {.quando = Momento::por_no_lugar}, velho},
+      {"ext4", {}, {.quando = Momento::por_no_lugar}, boa, &Recursos::troca},
+      {"exfat do kernel", {.sem_troca = true, .ligacoes = EPERM}, {.quando = Momento::por_no_lugar}, velho,
+       &Recursos::sem_substituir},
+      {"nfs", {.sem_flags = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::um_so_no},
+      {"sshfs", {.sem_flags = true, .numerados = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::vinculos},
       // Looks: the start's, the first of two ways, the refusing rename's, the one after it.
       {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 5}, velho},
   };
+  std::vector<std::string> pulados;
   for (const Sistema& sistema : sistemas) {
+    if (sistema.precisa && !(recursos.*sistema.precisa)) {
+      pulados.push_back(std::string("the rows of ") + sistema.nome);
+      continue;
+    }
     const auto em = [&](Falhas f) {
       f.sem_flags = sistema.falhas.sem_flags;
       f.sem_troca = sistema.falhas.sem_troca;
@@ -1053,7 +1166,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   }
   // NFS answers EEXIST to a link it made when its first answer was lost: the new
   // text is in place, and is not kept aside as a newcomer.
-  casos.push_back({"ligacao feita mas recusada, nfs", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho,
+  casos.push_back({"ligacao feita mas recusada, nfs",
+                   [&] {
+                     com_vinculos();
+                     gravar(arquivo(), velho);
+                   },
+                   [] {}, com("Velho"), "", velho,
                    [&] { EXPECT_TRUE(mantidos().empty()); }, false, {.sem_flags = true, .eco = true}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -1067,7 +1185,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     fs::remove_all(raiz_);
     fs::create_directories(pasta_);
     gravar(copia(), boa);
-    c.antes_de_carregar();
+    try {
+      c.antes_de_carregar();
+    } catch (const SemRecurso& s) {
+      pulados.push_back(c.nome + " (" + s.qual + ")");
+      continue;
+    }
     EXPECT_EQ(carregar().dados, c.carregado);
     c.depois_de_carregar();
     falhas = c.falhas;
@@ -1083,7 +1206,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       continue;
     }
     if (!r) {
-      EXPECT_EQ(r.erro(), ErroComando::disco(c.erro));
+      const auto* disco = std::get_if<ErroComando::Disco>(&r.erro().v);
+      EXPECT_EQ(r.erro(), ErroComando::disco(c.erro)) << (disco ? disco->mensagem : "not a disk error");
     }
     c.conferir();
     const fs::path pasta = c.pasta_depois.empty() ? pasta_ : c.pasta_depois;
@@ -1105,6 +1229,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       EXPECT_TRUE(achado) << "lost: " << alheio;
     }
   }
+  for (const std::string& p : pulados) std::printf("skipped, the file system lacks it: %s\n", p.c_str());
 }
 
 // A data file reached through a link to a name of up to 255 bytes saves like any

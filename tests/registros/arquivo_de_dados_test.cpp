@@ -326,6 +326,19 @@ class ArquivoDeDados : public ::testing::Test {
     std::sort(r.begin(), r.end());
     return r;
   }
+  // The times in the names of files kept aside, for the next few seconds from now.
+  static std::vector<std::string> carimbos_seguintes(int segundos) {
+    std::vector<std::string> r;
+    const std::time_t agora = std::time(nullptr);
+    for (std::time_t t = agora; t < agora + segundos; ++t) {
+      std::tm tm{};
+      ::gmtime_r(&t, &tm);
+      char carimbo[32];
+      std::strftime(carimbo, sizeof carimbo, "%Y%m%dT%H%M%SZ", &tm);
+      r.emplace_back(carimbo);
+    }
+    return r;
+  }
   static unsigned modo(const fs::path& p) {
     struct stat st{};
     ::stat(p.c_str(), &st);
@@ -525,12 +538,7 @@ TEST_F(ArquivoDeDados, CopiaIlegivelGuardadaNoSalvamentoSeguinte) {
 
   // Names are made of the time to the second; take them for the next few seconds.
   std::vector<fs::path> ocupados;
-  const std::time_t agora = std::time(nullptr);
-  for (std::time_t t = agora; t < agora + 3; ++t) {
-    std::tm tm{};
-    ::gmtime_r(&t, &tm);
-    char carimbo[32];
-    std::strftime(carimbo, sizeof carimbo, "%Y%m%dT%H%M%SZ", &tm);
+  for (const std::string& carimbo : carimbos_seguintes(3)) {
     const std::string base = copia().string() + ".ilegivel-" + carimbo;
     for (int n = 1; n < 1000; ++n) ocupados.push_back(n == 1 ? base : base + "-" + std::to_string(n));
   }
@@ -1094,14 +1102,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      [&] {
                        gravar(pasta_ / "outro", outro);
                        fs::rename(pasta_ / "outro", arquivo());
-                       const std::time_t agora = std::time(nullptr);
-                       for (std::time_t t = agora; t < agora + 3; ++t) {
-                         std::tm tm{};
-                         ::gmtime_r(&t, &tm);
-                         char carimbo[32];
-                         std::strftime(carimbo, sizeof carimbo, "%Y%m%dT%H%M%SZ", &tm);
-                         gravar(pasta_ / (std::string("dados.json.guardado-") + carimbo), velha);
-                       }
+                       for (const std::string& carimbo : carimbos_seguintes(3))
+                         gravar(pasta_ / ("dados.json.guardado-" + carimbo), velha);
                      },
                      com("Velho"), "", boa, [] {}, false, em({}), {}, {}, {outro, velha}});
     // Another file at the name, a sync client's version at the emptied name, and then

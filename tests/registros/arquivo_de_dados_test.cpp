@@ -1061,8 +1061,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      [&] { EXPECT_EQ(ler(arquivo() / "dentro.txt"), outro); }, false, em(pasta_chegando), {},
                      sistema.copia_apos_chegada == velho ? com("Velho") : com("Copia"), {outro}});
     // FUSE finds no file at the name for a moment while a rename over it is under
-    // way: a file that stood there the whole time is never taken for none.
-    for (const int desde : {1, 2, 3})
+    // way: a file that stood there the whole time is never taken for none, wherever
+    // in the save two looks in a row miss it (on FUSE the fourth and fifth are the
+    // look before the refusing rename and the kernel's own for that rename).
+    for (const int desde : {1, 2, 3, 4, 5})
       casos.push_back({"a olhada " + std::to_string(desde) + " nao acha nada" + de, carregado_velho,
                        [&] {
                          gravar(pasta_ / "outro", outro);

@@ -2,7 +2,9 @@
 // the page is told "ok" exactly when the data file holds the change, and memory
 // then holds it too. This program replaces the global allocation functions; one of
 // them fails when told to, once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -57,14 +59,19 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace {
 // renameat2's flags as the file system answers them: the kernel's exFAT refuses the
-// exchange, NFS both flags (and keeps hard links).
+// exchange, NFS both flags (and keeps hard links). The kernel looks at the new name
+// before it asks the file system: an exchange with nothing there is ENOENT, a
+// refusing rename onto a taken name EEXIST; only then is an unknown flag EINVAL.
 bool sem_troca = false;
 bool sem_flags = false;
 }  // namespace
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  if ((sem_flags && flags != 0) || (sem_troca && (flags & RENAME_EXCHANGE))) {
-    errno = EINVAL;
+  const bool troca = flags & RENAME_EXCHANGE;
+  if ((sem_flags && flags != 0) || (sem_troca && troca)) {
+    struct stat st{};
+    const bool ocupado = ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    errno = troca ? (ocupado ? EINVAL : ENOENT) : (ocupado ? EEXIST : EINVAL);
     return -1;
   }
   return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));

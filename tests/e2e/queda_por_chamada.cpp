@@ -80,10 +80,12 @@ Marca recusada(std::string_view chamada, std::string_view erro) {
 // would leave these marks out.
 struct Sistema {
   const char* nome;
-  bool sem_troca = false;         // RENAME_EXCHANGE: EINVAL
-  bool sem_substituir = false;    // RENAME_NOREPLACE: EINVAL…
-  bool ocupado_primeiro = false;  // … but EEXIST onto a taken name, the kernel answering before the file system
-  bool sem_ligacoes = false;      // linkat: EPERM
+  // renameat2's flags the file system does not know: EINVAL, once the kernel has
+  // looked at the new name (an exchange with nothing there is ENOENT, a refusing
+  // rename onto a taken name EEXIST, whatever the file system knows).
+  bool sem_troca = false;       // RENAME_EXCHANGE
+  bool sem_substituir = false;  // RENAME_NOREPLACE
+  bool sem_ligacoes = false;    // linkat: EPERM
   std::vector<Marca> sobre_dados;
   std::vector<Marca> primeira;
 };
@@ -112,7 +114,6 @@ const Sistema SISTEMAS[] = {
     {.nome = "fuse",
      .sem_troca = true,
      .sem_substituir = true,
-     .ocupado_primeiro = true,
      .sem_ligacoes = true,
      .sobre_dados = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), recusada("renameat2:RENAME_NOREPLACE", "EINVAL"),
                      recusada("linkat", "EPERM"), RENOMEOU},
@@ -153,14 +154,14 @@ class Armado {
 // The libraries' calls of these reach the definitions of this program before the C
 // library's.
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
+  struct stat st{};
+  const auto ocupado = [&] { return ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0; };
   if (armado && armado->sem_troca && (flags & RENAME_EXCHANGE))
-    return recusar("renameat2:RENAME_EXCHANGE", EINVAL, "EINVAL");
-  if (armado && armado->sem_substituir && (flags & RENAME_NOREPLACE)) {
-    struct stat st{};
-    if (armado->ocupado_primeiro && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0)
-      return recusar("renameat2:RENAME_NOREPLACE", EEXIST, "EEXIST");
-    return recusar("renameat2:RENAME_NOREPLACE", EINVAL, "EINVAL");
-  }
+    return ocupado() ? recusar("renameat2:RENAME_EXCHANGE", EINVAL, "EINVAL")
+                     : recusar("renameat2:RENAME_EXCHANGE", ENOENT, "ENOENT");
+  if (armado && armado->sem_substituir && (flags & RENAME_NOREPLACE))
+    return ocupado() ? recusar("renameat2:RENAME_NOREPLACE", EEXIST, "EEXIST")
+                     : recusar("renameat2:RENAME_NOREPLACE", EINVAL, "EINVAL");
   return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
 }
 

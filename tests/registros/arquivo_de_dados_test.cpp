@@ -52,11 +52,13 @@ struct Falhas {
   int descarga = 0;          // … of fsync, on the temporary file
   int por_no_lugar = 0;      // the errno of a rename or link onto `nome` that is not refused for its flags,
   int na_vez = 1;            // … of the `na_vez`-th such call only
-  bool sem_flags = false;    // renameat2 refuses both flags with EINVAL (NFS, sshfs)
-  bool sem_troca = false;    // renameat2 refuses RENAME_EXCHANGE with EINVAL (the kernel's exFAT)
-  // FUSE: RENAME_EXCHANGE is EINVAL; RENAME_NOREPLACE is EEXIST onto a name the
-  // kernel finds (a look) and EINVAL onto one it does not, the file system never asked.
-  bool fuse = false;
+  // renameat2's flags the file system does not know. The kernel looks at the new
+  // name first, whatever the file system knows: an exchange with nothing there is
+  // ENOENT, a refusing rename onto a name it finds (a look) EEXIST; only then does
+  // an unknown flag fail, EINVAL.
+  bool sem_flags = false;    // neither flag (NFS, sshfs)
+  bool sem_troca = false;    // RENAME_EXCHANGE (the kernel's exFAT)
+  bool fuse = false;         // neither flag, nor hard links (EPERM)
   bool numerados = false;    // every name numbered on its own, one link each (sshfs)
   int ligacoes = 0;          // the errno of linkat
   // A link onto `nome` made, and answered EEXIST, as NFS answers a request sent
@@ -131,12 +133,13 @@ bool falha_sobre(const char* novo) {
 }
 
 long renomear(int para, const char* velho, const char* novo, unsigned flags, const std::function<long()>& chamada) {
-  if (falhas.sem_flags && flags != 0 && recusar(EINVAL)) return -1;
-  if ((falhas.sem_troca || falhas.fuse) && (flags & RENAME_EXCHANGE) && recusar(EINVAL)) return -1;
-  if (falhas.fuse && (flags & RENAME_NOREPLACE)) {
+  const bool sem_substituir = falhas.sem_flags || falhas.fuse;
+  const bool sem_troca = sem_substituir || falhas.sem_troca;
+  const bool troca = flags & RENAME_EXCHANGE;
+  if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
     struct stat st{};
     const bool visto = !nada_a_vista(novo) && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (recusar(visto ? EEXIST : EINVAL)) return -1;
+    if (recusar(troca ? (visto ? EINVAL : ENOENT) : (visto ? EEXIST : EINVAL))) return -1;
   }
   if (std::string_view(velho) == falhas.nome) momento(Momento::tirar);
   if (falha_sobre(novo)) return -1;
@@ -1010,8 +1013,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
        &Recursos::sem_substituir},
       {"nfs", {.sem_flags = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::um_so_no},
       {"sshfs", {.sem_flags = true, .numerados = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::vinculos},
-      // Looks: the start's, the first of two ways, the refusing rename's, the one after it.
-      {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 5}, velho},
+      // Looks at the name: the start's, the save's, the kernel's for the exchange, one
+      // for each of two ways that move the program's own file aside, and the kernel's
+      // for the refusing rename, right before which the version comes.
+      {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 6}, velho},
   };
   std::vector<std::string> pulados;
   for (const Sistema& sistema : sistemas) {
@@ -1062,7 +1067,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      sistema.copia_apos_chegada == velho ? com("Velho") : com("Copia"), {outro}});
     // FUSE finds no file at the name for a moment while a rename over it is under
     // way: a file that stood there the whole time is never taken for none, wherever
-    // in the save two looks in a row miss it (on FUSE the fourth and fifth are the
+    // in the save two looks in a row miss it (on FUSE the fifth and sixth are the
     // look before the refusing rename and the kernel's own for that rename).
     for (const int desde : {1, 2, 3, 4, 5})
       casos.push_back({"a olhada " + std::to_string(desde) + " nao acha nada" + de, carregado_velho,

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -465,6 +466,16 @@ class ArquivoDeDados : public ::testing::Test {
     return r;
   }
 
+  // Where a sync client writes `p`. With TMPDIR on an sshfs mount and
+  // SORVANTA_TESTE_SERVIDOR naming the folder its server serves there, on the
+  // server's side, as a client on the server or another machine does: sshfs then
+  // gives the name the number it had, whatever file now stands there.
+  static fs::path do_cliente(const fs::path& p) {
+    const char* servidor = std::getenv("SORVANTA_TESTE_SERVIDOR");
+    if (!servidor || !*servidor) return p;
+    return fs::path(servidor) / p.lexically_relative(fs::temp_directory_path());
+  }
+
   fs::path raiz_;
   fs::path pasta_;
   std::optional<PastaDeDados> aberta_;
@@ -732,8 +743,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   };
   // A sync client puts another device's version in place: written beside, renamed over.
   const auto sincronizar = [&] {
-    gravar(pasta_ / "sinc", outro);
-    fs::rename(pasta_ / "sinc", arquivo());
+    gravar(do_cliente(pasta_ / "sinc"), outro);
+    fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(arquivo()));
   };
   // The data file and its backup copy as they were, two files; the next save goes through.
   const auto ultimo_passo_falhou = [&] {
@@ -1202,8 +1213,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        false,
                        em({.sincronizar =
                                [&] {
-                                 gravar(pasta_ / "sinc", outro);
-                                 fs::rename(pasta_ / "sinc", copia());
+                                 gravar(do_cliente(pasta_ / "sinc"), outro);
+                                 fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(copia()));
                                },
                            .quando = Momento::tirar_copia}),
                        {}, {}, {outro}});

@@ -59,9 +59,10 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace {
 // renameat2's flags as the file system answers them: the kernel's exFAT refuses the
-// exchange, NFS both flags (and keeps hard links). The kernel looks at the new name
-// before it asks the file system: an exchange with nothing there is ENOENT, a
-// refusing rename onto a taken name EEXIST; only then is an unknown flag EINVAL.
+// exchange, NFS both flags (and keeps hard links). The kernel looks at the old name
+// and then the new one before it asks the file system: a rename of nothing is
+// ENOENT, an exchange with nothing at the new name ENOENT, a refusing rename onto a
+// taken name EEXIST; only then is an unknown flag EINVAL.
 bool sem_troca = false;
 bool sem_flags = false;
 }  // namespace
@@ -69,9 +70,18 @@ bool sem_flags = false;
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
   const bool troca = flags & RENAME_EXCHANGE;
   if ((sem_flags && flags != 0) || (sem_troca && troca)) {
-    struct stat st{};
-    const bool ocupado = ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
-    errno = troca ? (ocupado ? EINVAL : ENOENT) : (ocupado ? EEXIST : EINVAL);
+    const auto existe = [](int pasta, const char* nome) {
+      struct stat st{};
+      return ::syscall(SYS_newfstatat, pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    // The kernel looks up the old name before anything else: nothing there is
+    // ENOENT, whatever the flags.
+    if (!existe(de, velho))
+      errno = ENOENT;
+    else if (troca)
+      errno = existe(para, novo) ? EINVAL : ENOENT;
+    else
+      errno = existe(para, novo) ? EEXIST : EINVAL;
     return -1;
   }
   return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));

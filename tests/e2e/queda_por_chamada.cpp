@@ -81,8 +81,9 @@ Marca recusada(std::string_view chamada, std::string_view erro) {
 struct Sistema {
   const char* nome;
   // renameat2's flags the file system does not know: EINVAL, once the kernel has
-  // looked at the new name (an exchange with nothing there is ENOENT, a refusing
-  // rename onto a taken name EEXIST, whatever the file system knows).
+  // looked at the old name (nothing there is ENOENT) and the new one (an exchange
+  // with nothing there is ENOENT, a refusing rename onto a taken name EEXIST,
+  // whatever the file system knows).
   bool sem_troca = false;       // RENAME_EXCHANGE
   bool sem_substituir = false;  // RENAME_NOREPLACE
   bool sem_ligacoes = false;    // linkat: EPERM
@@ -154,15 +155,19 @@ class Armado {
 // The libraries' calls of these reach the definitions of this program before the C
 // library's.
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  struct stat st{};
-  const auto ocupado = [&] { return ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0; };
-  if (armado && armado->sem_troca && (flags & RENAME_EXCHANGE))
-    return ocupado() ? recusar("renameat2:RENAME_EXCHANGE", EINVAL, "EINVAL")
-                     : recusar("renameat2:RENAME_EXCHANGE", ENOENT, "ENOENT");
-  if (armado && armado->sem_substituir && (flags & RENAME_NOREPLACE))
-    return ocupado() ? recusar("renameat2:RENAME_NOREPLACE", EEXIST, "EEXIST")
-                     : recusar("renameat2:RENAME_NOREPLACE", EINVAL, "EINVAL");
-  return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  const auto existe = [](int pasta, const char* nome) {
+    struct stat st{};
+    return ::syscall(SYS_newfstatat, pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0;
+  };
+  const bool sem_troca = armado && armado->sem_troca && (flags & RENAME_EXCHANGE);
+  const bool sem_substituir = armado && armado->sem_substituir && (flags & RENAME_NOREPLACE);
+  if (!sem_troca && !sem_substituir) return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  const char* chamada = sem_troca ? "renameat2:RENAME_EXCHANGE" : "renameat2:RENAME_NOREPLACE";
+  // The kernel looks up the old name before anything else: nothing there is ENOENT,
+  // whatever the flags.
+  if (!existe(de, velho)) return recusar(chamada, ENOENT, "ENOENT");
+  if (sem_troca) return existe(para, novo) ? recusar(chamada, EINVAL, "EINVAL") : recusar(chamada, ENOENT, "ENOENT");
+  return existe(para, novo) ? recusar(chamada, EEXIST, "EEXIST") : recusar(chamada, EINVAL, "EINVAL");
 }
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {

@@ -1,7 +1,8 @@
 // Every data change under an allocation failure at each of its allocations in turn:
 // the page is told "ok" exactly when the data file holds the change, and memory
 // then holds it too. This program replaces the global allocation functions; one of
-// them fails when told to, once.
+// them fails when told to, once. It defines renameat2 and linkat too, to answer as
+// each kind of file system does, so every save takes each way of placing its text.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <new>
-#include <tuple>
 
 #include "comandos.hpp"
 #include "privacidade/idioma/idioma.hpp"
@@ -58,23 +58,64 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
-// renameat2's flags as the file system answers them: the kernel's exFAT refuses the
-// exchange, NFS both flags (and keeps hard links). The kernel looks at the new name
-// before it asks the file system: an exchange with nothing there is ENOENT, a
+// How a file system answers renameat2's flags and hard links, as the kill sweep's
+// kinds do: each makes the save take another way of placing its text. The kernel
+// looks at the old name and then the new one before it asks the file system: a
+// rename of nothing is ENOENT, an exchange with nothing at the new name ENOENT, a
 // refusing rename onto a taken name EEXIST; only then is an unknown flag EINVAL.
-bool sem_troca = false;
-bool sem_flags = false;
+struct Sistema {
+  const char* nome;
+  bool sem_troca = false;       // RENAME_EXCHANGE
+  bool sem_substituir = false;  // RENAME_NOREPLACE
+  bool sem_ligacoes = false;    // linkat: EPERM
+};
+constexpr Sistema SISTEMAS[] = {
+    // ext4, tmpfs, btrfs, xfs.
+    {.nome = "ext4"},
+    // The kernel's exFAT, vfat before Linux 6.0.
+    {.nome = "exfat", .sem_troca = true, .sem_ligacoes = true},
+    // NFS, sshfs.
+    {.nome = "nfs", .sem_troca = true, .sem_substituir = true},
+    // exfat-fuse, fusefat.
+    {.nome = "fuse", .sem_troca = true, .sem_substituir = true, .sem_ligacoes = true},
+};
+
+// The file system the stand-ins answer as; none: the system calls as they are.
+const Sistema* armado = nullptr;
+// The refusals each stand-in gave: a kind whose refusals no save met did not test
+// its way. Counted, not recorded: the stand-ins run where an allocation may fail.
+int trocas_recusadas = 0;
+int substituicoes_recusadas = 0;
+int ligacoes_recusadas = 0;
 }  // namespace
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  const bool troca = flags & RENAME_EXCHANGE;
-  if ((sem_flags && flags != 0) || (sem_troca && troca)) {
+  const bool sem_troca = armado && armado->sem_troca && (flags & RENAME_EXCHANGE);
+  const bool sem_substituir = armado && armado->sem_substituir && (flags & RENAME_NOREPLACE);
+  if (!sem_troca && !sem_substituir) return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  const auto existe = [](int pasta, const char* nome) {
     struct stat st{};
-    const bool ocupado = ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
-    errno = troca ? (ocupado ? EINVAL : ENOENT) : (ocupado ? EEXIST : EINVAL);
+    return ::syscall(SYS_newfstatat, pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0;
+  };
+  ++(sem_troca ? trocas_recusadas : substituicoes_recusadas);
+  // The kernel looks up the old name before anything else: nothing there is ENOENT,
+  // whatever the flags.
+  if (!existe(de, velho))
+    errno = ENOENT;
+  else if (sem_troca)
+    errno = existe(para, novo) ? EINVAL : ENOENT;
+  else
+    errno = existe(para, novo) ? EEXIST : EINVAL;
+  return -1;
+}
+
+extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
+  if (armado && armado->sem_ligacoes) {
+    ++ligacoes_recusadas;
+    errno = EPERM;
     return -1;
   }
-  return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
 }
 
 namespace {
@@ -120,13 +161,12 @@ TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
       {"importar", R"({"origem":)" + privacidade::json::texto_em_json(copia.string()) + "}"},
   };
   const sorvanta::Despachante no_laco = [](std::function<void()> f) { f(); };
-  // Each way the save places its text: the exchange, without it, without either flag.
-  for (const auto& [troca, flags, sistema] : {std::tuple{false, false, "ext4"}, std::tuple{true, false, "exfat"},
-                                              std::tuple{true, true, "nfs"}})
+  // Each way the save places its text.
+  for (const Sistema& sistema : SISTEMAS)
   for (const auto& [comando, argumentos] : casos) {
-    SCOPED_TRACE(std::string(comando) + ", " + sistema);
-    sem_troca = troca;
-    sem_flags = flags;
+    SCOPED_TRACE(std::string(comando) + ", " + sistema.nome);
+    armado = &sistema;
+    trocas_recusadas = substituicoes_recusadas = ligacoes_recusadas = 0;
     int falhas = 0;
     for (long n = 0;; ++n) {
       const fs::path pasta = raiz_ / "dados";
@@ -171,8 +211,20 @@ TEST_F(FaltaDeMemoria, OkSoQuandoOArquivoTemAMudanca) {
       }
       ++falhas;
     }
+    armado = nullptr;
     // The command allocates: the sweep met every allocation it makes.
     EXPECT_GT(falhas, 10);
+    // Its saves took the kind's way: they met each refusal on it. The save links only
+    // where the refusing rename is refused.
+    if (sistema.sem_troca) {
+      EXPECT_GT(trocas_recusadas, 0);
+    }
+    if (sistema.sem_substituir) {
+      EXPECT_GT(substituicoes_recusadas, 0);
+    }
+    if (sistema.sem_substituir && sistema.sem_ligacoes) {
+      EXPECT_GT(ligacoes_recusadas, 0);
+    }
   }
 }
 

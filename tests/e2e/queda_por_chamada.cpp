@@ -14,7 +14,9 @@
 // (strace keeps one injection a system call, so it cannot both refuse renameat2 and
 // kill at a later one). One sweep has a sync client rename a half-synced data file
 // of its own over the data file while the save runs: that file is not the
-// program's to lose, whatever call the save dies at.
+// program's to lose, whatever call the save dies at. In another the save's first
+// read of a file's content fails, as on a failing disk: this program defines pread
+// too.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -81,8 +83,9 @@ Marca recusada(std::string_view chamada, std::string_view erro) {
 struct Sistema {
   const char* nome;
   // renameat2's flags the file system does not know: EINVAL, once the kernel has
-  // looked at the new name (an exchange with nothing there is ENOENT, a refusing
-  // rename onto a taken name EEXIST, whatever the file system knows).
+  // looked at the old name (nothing there is ENOENT) and the new one (an exchange
+  // with nothing there is ENOENT, a refusing rename onto a taken name EEXIST,
+  // whatever the file system knows).
   bool sem_troca = false;       // RENAME_EXCHANGE
   bool sem_substituir = false;  // RENAME_NOREPLACE
   bool sem_ligacoes = false;    // linkat: EPERM
@@ -94,6 +97,7 @@ const Marca TROCOU{"renameat2(", "RENAME_EXCHANGE) = 0"};
 const Marca SEM_SUBSTITUIR{"renameat2(", "RENAME_NOREPLACE) = 0"};
 const Marca RENOMEOU{"renameat(", ") = 0"};
 const Marca LIGOU{"linkat(", ") = 0"};
+const Marca LEITURA_RECUSADA = recusada("pread", "EIO");
 
 const Sistema SISTEMAS[] = {
     // ext4, tmpfs, btrfs, xfs.
@@ -128,6 +132,8 @@ const Sistema* sistema_por_nome(std::string_view nome) {
 
 // The file system the stand-ins answer as; none: the system calls as they are.
 const Sistema* armado = nullptr;
+// The next read of a file's content while armed fails with EIO, once.
+bool leitura_a_falhar = false;
 
 int recusar(const char* chamada, int erro, const char* nome_do_erro) {
   char marca[128];
@@ -154,20 +160,31 @@ class Armado {
 // The libraries' calls of these reach the definitions of this program before the C
 // library's.
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
-  struct stat st{};
-  const auto ocupado = [&] { return ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0; };
-  if (armado && armado->sem_troca && (flags & RENAME_EXCHANGE))
-    return ocupado() ? recusar("renameat2:RENAME_EXCHANGE", EINVAL, "EINVAL")
-                     : recusar("renameat2:RENAME_EXCHANGE", ENOENT, "ENOENT");
-  if (armado && armado->sem_substituir && (flags & RENAME_NOREPLACE))
-    return ocupado() ? recusar("renameat2:RENAME_NOREPLACE", EEXIST, "EEXIST")
-                     : recusar("renameat2:RENAME_NOREPLACE", EINVAL, "EINVAL");
-  return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  const auto existe = [](int pasta, const char* nome) {
+    struct stat st{};
+    return ::syscall(SYS_newfstatat, pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0;
+  };
+  const bool sem_troca = armado && armado->sem_troca && (flags & RENAME_EXCHANGE);
+  const bool sem_substituir = armado && armado->sem_substituir && (flags & RENAME_NOREPLACE);
+  if (!sem_troca && !sem_substituir) return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  const char* chamada = sem_troca ? "renameat2:RENAME_EXCHANGE" : "renameat2:RENAME_NOREPLACE";
+  // The kernel looks up the old name before anything else: nothing there is ENOENT,
+  // whatever the flags.
+  if (!existe(de, velho)) return recusar(chamada, ENOENT, "ENOENT");
+  if (sem_troca) return existe(para, novo) ? recusar(chamada, EINVAL, "EINVAL") : recusar(chamada, ENOENT, "ENOENT");
+  return existe(para, novo) ? recusar(chamada, EEXIST, "EEXIST") : recusar(chamada, EINVAL, "EINVAL");
 }
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   if (armado && armado->sem_ligacoes) return recusar("linkat", EPERM, "EPERM");
   return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+}
+
+// The library reads a file's content for its hash with pread: the one read that
+// tells whether the file at the name is the program's own.
+extern "C" ssize_t pread(int fd, void* destino, size_t n, off_t onde) {
+  if (armado && std::exchange(leitura_a_falhar, false)) return recusar("pread", EIO, "EIO");
+  return ::syscall(SYS_pread64, fd, destino, n, onde);
 }
 
 namespace {
@@ -204,9 +221,11 @@ privacidade::Carga carregar(const fs::path& pasta) {
 // leaves it, so it does not read as data.
 const std::string ALHEIO = privacidade::dados_para_json_indentado(com({"Ana Sincronizada"})).substr(0, 40);
 
-// Saves once on `sistema`; when `alheio` is given, that file is renamed over the
-// data file after the load, so the save finds at the name a file it never loaded.
-int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* alheio) {
+// Saves once on `sistema`, and writes the reply on standard output; when `alheio`
+// is given, that file is renamed over the data file after the load, so the save
+// finds at the name a file it never loaded. With `falha_de_leitura` the save's
+// first read of a file's content fails.
+int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* alheio, bool falha_de_leitura) {
   auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
   auto carga = privacidade::carregar_dados(aberta);
   // rename(2), not renameat2: the sync client's file system has the flags or not,
@@ -214,20 +233,25 @@ int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* al
   if (alheio && std::rename(alheio, privacidade::caminho_dos_dados(pasta).c_str()) != 0) return SEM_ALHEIO;
   const bool primeira = carga.dados.pessoas.empty();
   sorvanta::Estado estado(std::move(aberta), std::move(carga.dados));
-  bool ok = false;
+  sorvanta::Resposta resposta;
   sorvanta::Chamada chamada{"salvar_pessoa", primeira ? MUDANCA_NA_PRIMEIRA_VEZ : MUDANCA,
-                            [&](sorvanta::Resposta r) { ok = r.sucesso; }};
+                            [&](sorvanta::Resposta r) { resposta = std::move(r); }};
   const sorvanta::Despachante no_laco = [](std::function<void()> f) { f(); };
-  Armado so_no_salvamento(&sistema);
-  (void)::access(INICIO, F_OK);
-  sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
-  (void)::access(FIM, F_OK);
-  return ok ? 0 : 1;
+  {
+    Armado so_no_salvamento(&sistema);
+    leitura_a_falhar = falha_de_leitura;
+    (void)::access(INICIO, F_OK);
+    sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
+    (void)::access(FIM, F_OK);
+  }
+  std::printf("%s\n", resposta.json.c_str());
+  return resposta.sucesso ? 0 : 1;
 }
 
 // Runs this program's save (`--salvar` with `salvamento`) under strace with
-// `opcoes`; the wait status.
-int sob_strace(const std::vector<std::string>& opcoes, const std::vector<std::string>& salvamento) {
+// `opcoes`, its reply written to `resposta`; the wait status.
+int sob_strace(const std::vector<std::string>& opcoes, const std::vector<std::string>& salvamento,
+               const fs::path& resposta = "/dev/null") {
   std::vector<std::string> args{strace_, "-qq"};
   args.insert(args.end(), opcoes.begin(), opcoes.end());
   args.insert(args.end(), {fs::read_symlink("/proc/self/exe").string(), "--salvar"});
@@ -237,6 +261,8 @@ int sob_strace(const std::vector<std::string>& opcoes, const std::vector<std::st
   argv.push_back(nullptr);
   const pid_t filho = ::fork();
   if (filho == 0) {
+    const int saida = ::open(resposta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (saida < 0 || ::dup2(saida, STDOUT_FILENO) < 0) ::_exit(127);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -287,14 +313,14 @@ bool mostra(const Registro& r, const Marca& m) {
   });
 }
 
-// Whether the record shows the answers of `s` and none that it refuses.
-::testing::AssertionResult mostra_o_sistema(const Registro& r, const Sistema& s, bool sobre_dados) {
+// Whether the record shows `marcas`, answers of `s`, and no call that `s` refuses.
+::testing::AssertionResult mostra_o_sistema(const Registro& r, const Sistema& s, const std::vector<Marca>& marcas) {
   std::vector<Marca> proibidas;
   if (s.sem_troca) proibidas.push_back({"renameat2(", "RENAME_EXCHANGE"});
   if (s.sem_substituir) proibidas.push_back({"renameat2(", "RENAME_NOREPLACE"});
   if (s.sem_ligacoes) proibidas.push_back({"linkat(", ""});
   std::string falta;
-  for (const Marca& m : sobre_dados ? s.sobre_dados : s.primeira)
+  for (const Marca& m : marcas)
     if (!mostra(r, m)) falta += "\n  missing: " + m.chamada + "… " + m.trecho;
   for (const Marca& m : proibidas)
     if (mostra(r, m)) falta += "\n  reached the kernel: " + m.chamada + "… " + m.trecho;
@@ -313,6 +339,14 @@ struct Cenario {
   // A sync client renames its unreadable file over the data file after the load.
   bool alheio = false;
   const Sistema* sistema = nullptr;
+  // The save's first read of a file's content fails with EIO.
+  bool falha_de_leitura = false;
+  // What the whole save, not killed, answers when it fails; empty: it succeeds.
+  std::string erro{};
+  // What the whole save leaves in the data folder (`o_que_ha`); empty: not looked at.
+  std::map<std::string, std::optional<std::vector<std::string>>> deixa{};
+  // The marks its record shows in place of the kind's own.
+  std::vector<Marca> marcas{};
 };
 
 // The files of one run: the data folder, and where the sync client receives its
@@ -334,7 +368,9 @@ void preparar(const Cenario& c, const Lugar& l) {
 }
 
 std::vector<std::string> salvamento(const Cenario& c, const Lugar& l) {
-  std::vector<std::string> r{"--sistema", c.sistema->nome, l.pasta.string()};
+  std::vector<std::string> r{"--sistema", c.sistema->nome};
+  if (c.falha_de_leitura) r.push_back("--falha-de-leitura");
+  r.push_back(l.pasta.string());
   if (c.alheio) r.push_back(l.alheio.string());
   return r;
 }
@@ -372,6 +408,20 @@ std::string descrever_os_dados(const fs::path& pasta) {
   if (*bytes == ALHEIO) return "dados.json is the sync client's file";
   const auto d = privacidade::ler_dados(dados);
   return d ? "dados.json holds " + ::testing::PrintToString(nomes(*d)) : "dados.json does not load";
+}
+
+// Each file in `pasta` by the names its data hold (none: it does not load as data),
+// the time in the name of a file kept aside written "*".
+std::map<std::string, std::optional<std::vector<std::string>>> o_que_ha(const fs::path& pasta) {
+  std::map<std::string, std::optional<std::vector<std::string>>> r;
+  for (const auto& e : fs::directory_iterator(pasta)) {
+    std::string nome = e.path().filename().string();
+    for (const std::string_view tipo : {".guardado-", ".ilegivel-"})
+      if (const auto onde = nome.find(tipo); onde != std::string::npos) nome = nome.substr(0, onde + tipo.size()) + "*";
+    const auto d = privacidade::ler_dados(e.path());
+    r[nome] = d ? std::optional(nomes(*d)) : std::nullopt;
+  }
+  return r;
 }
 
 // What the next start loads after a kill: the last text acknowledged or the new
@@ -583,19 +633,35 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
   if (c.alheio) {
     ASSERT_FALSE(privacidade::ler_dados(lugar.alheio)) << "the sync client's file must not read as data";
   }
-  const int completo = sob_strace({"-o", registro.string()}, salvamento(c, lugar));
+  const fs::path resposta = lugar.raiz.string() + "-resposta.json";
+  const int completo = sob_strace({"-o", registro.string()}, salvamento(c, lugar), resposta);
   if (WIFEXITED(completo) && WEXITSTATUS(completo) == 1 && std::ifstream(registro).peek() == EOF)
     GTEST_SKIP() << "strace cannot trace here (no ptrace in this container?)";
-  ASSERT_TRUE(WIFEXITED(completo) && WEXITSTATUS(completo) == 0) << completo;
-  ASSERT_EQ(nomes(carregar(lugar.pasta).dados), nomes(NOVOS));
+  // A whole save that ends otherwise than it should still has its kill points
+  // looked at: what they leave tells where it goes wrong.
+  const bool aceito = c.erro.empty();
+  EXPECT_TRUE(WIFEXITED(completo) && WEXITSTATUS(completo) == (aceito ? 0 : 1))
+      << completo << ", the reply: " << conteudo(resposta).value_or("none");
+  if (!aceito) {
+    EXPECT_EQ(conteudo(resposta), c.erro + "\n");
+  }
+  EXPECT_EQ(nomes(carregar(lugar.pasta).dados), nomes(aceito ? NOVOS : c.antigos));
+  if (!c.deixa.empty()) {
+    EXPECT_EQ(o_que_ha(lugar.pasta), c.deixa);
+  }
   if (c.alheio) {
     EXPECT_TRUE(guarda_o_alheio(lugar.pasta));
   }
   const Registro r = ler_registro(registro);
   fs::remove(registro);
+  fs::remove(resposta);
   fs::remove_all(lugar.raiz);
   ASSERT_GT(r.chamadas.size(), 5u);
-  ASSERT_TRUE(mostra_o_sistema(r, *c.sistema, c.antigos != Dados{} || c.alheio));
+  const bool sobre_dados = c.antigos != Dados{} || c.alheio;
+  ASSERT_TRUE(mostra_o_sistema(r, *c.sistema,
+                               !c.marcas.empty() ? c.marcas
+                               : sobre_dados     ? c.sistema->sobre_dados
+                                                 : c.sistema->primeira));
   RecordProperty("chamadas", static_cast<int>(r.chamadas.size()));
 
   matar_em_cada(c, r.chamadas);
@@ -646,7 +712,28 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
       Cenario{"arquivo_do_sincronizador_sobre_os_dados",
               [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); }, "dados.json", ANTIGOS, true},
   };
-  for (Cenario& c : r) c.sistema = sistema_por_nome(nome);
+  const Sistema* sistema = sistema_por_nome(nome);
+  for (Cenario& c : r) c.sistema = sistema;
+
+  // The read of the data file fails (EIO): the file at the name cannot be proved the
+  // program's own. The exchange has placed the new text by then, and what it handed
+  // back is kept aside rather than made the backup copy; any other way would have to
+  // move that file off the name first, so the save fails and changes nothing.
+  Cenario leitura{"leitura_dos_dados_falha", [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
+                  "dados.json", ANTIGOS};
+  leitura.sistema = sistema;
+  leitura.falha_de_leitura = true;
+  if (!sistema->sem_troca) {
+    leitura.deixa = {{"dados.json", nomes(NOVOS)},
+                     {"dados.json.bak", nomes(MAIS_ANTIGOS)},
+                     {"dados.json.guardado-*", nomes(ANTIGOS)}};
+    leitura.marcas = {TROCOU, LEITURA_RECUSADA};
+  } else {
+    leitura.erro = privacidade::serializar_erro(privacidade::ErroComando::disco(privacidade::texto_do_sistema(EIO)));
+    leitura.deixa = {{"dados.json", nomes(ANTIGOS)}, {"dados.json.bak", nomes(MAIS_ANTIGOS)}};
+    leitura.marcas = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), LEITURA_RECUSADA};
+  }
+  r.push_back(std::move(leitura));
   return r;
 }
 
@@ -661,15 +748,19 @@ INSTANTIATE_TEST_SUITE_P(fuse, QuedaPorChamada, ::testing::ValuesIn(cenarios_em(
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 5 && argc <= 6 && std::strcmp(argv[1], "--salvar") == 0 && std::strcmp(argv[2], "--sistema") == 0) {
+  if (argc >= 5 && std::strcmp(argv[1], "--salvar") == 0 && std::strcmp(argv[2], "--sistema") == 0) {
     const Sistema* sistema = sistema_por_nome(argv[3]);
-    if (sistema) return salvar_uma_vez(*sistema, argv[4], argc == 6 ? argv[5] : nullptr);
+    const bool falha_de_leitura = std::strcmp(argv[4], "--falha-de-leitura") == 0;
+    const int resto = argc - 4 - falha_de_leitura;
+    char** pasta = argv + 4 + falha_de_leitura;
+    if (sistema && (resto == 1 || resto == 2))
+      return salvar_uma_vez(*sistema, pasta[0], resto == 2 ? pasta[1] : nullptr, falha_de_leitura);
   }
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 3 || std::strcmp(argv[1], "--strace") != 0) {
     std::fprintf(stderr,
-                 "usage: %s --strace <strace> | --salvar --sistema troca|sem_troca|ligacoes|fuse <folder> "
-                 "[<file renamed over the data file>]\n",
+                 "usage: %s --strace <strace> | --salvar --sistema troca|sem_troca|ligacoes|fuse "
+                 "[--falha-de-leitura] <folder> [<file renamed over the data file>]\n",
                  argv[0]);
     return 2;
   }

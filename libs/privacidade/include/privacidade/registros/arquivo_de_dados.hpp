@@ -13,10 +13,14 @@
 // A save removes a file only when it is provably its own: the temporary file it
 // wrote (checked against the descriptor it still holds), or a file byte-equal to
 // one that stays under another name; and the older backup copy gives way to the
-// newer. The program knows its own file by content, the bytes it last loaded or
-// wrote, never by an inode number. Anything else found at the data file's name or at
-// one of the save's own names is kept as "<name>.guardado-<UTC time>" when it reads
-// as data, else as "<name>.ilegivel-<UTC time>".
+// newer while it reads as data and holds what it held when the save set it aside.
+// The program knows its own file by content, the bytes it last loaded or wrote, and
+// judges what a save moved by what it holds when read back, never by an inode
+// number: sshfs gives a name the number it had when another writer renames a file
+// over it. Anything else found at the data file's name or at one of the save's own
+// names is kept as "<name>.guardado-<UTC time>" when it reads as data, else as
+// "<name>.ilegivel-<UTC time>". The folder is flushed before a save removes a file
+// or files one over the backup copy.
 
 #include <sys/types.h>
 
@@ -154,11 +158,15 @@ Carga carregar_dados(PastaDeDados& pasta);
 // folder, the link kept, with the temporary file and the backup copy beside the
 // target; a link is never replaced. Afterwards data file and backup copy are
 // owner-only where the file system keeps modes. Fails only with `disco`: the
-// system's text, or, when the data file kept changing under every try, a message in
-// the current language; the data file and its backup copy then still are what they
-// were, unless something put at the emptied name stays there (the backup copy then
-// holds the program's last text). Once the new text is in place nothing can fail any
-// more.
+// system's text (also where, without the exchange, the file at the name cannot be
+// read: it may be the program's own last text; and "File name too long" where the
+// names made from a long data file name cannot be told apart from it), or, when the
+// data file kept changing under every try, a message in the current language. The
+// data file and its backup copy then still are what they were, but for leftovers of
+// an earlier save already kept aside and, without the exchange, the program's last
+// text left at the backup copy's name (the older copy kept aside) when something put
+// at the emptied name stays there or the rename back fails. Once the new text is in
+// place nothing can fail any more.
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta);
 
 // The one text of the data file and of the copy file: two-space indentation, line

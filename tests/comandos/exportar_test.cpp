@@ -284,6 +284,13 @@ TEST_F(Exportar, DestinosQueNaoRecebemCopias) {
          fs::create_symlink(raiz_ / "sincronizada" / (std::string(240, 'l') + ".json"), dados / "dados.json");
        }},
       {raiz_ / "sincronizada" / (std::string(229, 'l') + ".ilegivel-20261201T000000Z"), DOS_DADOS},
+      // … and the backup copy's temporary file, whose cut name does not begin with the
+      // backup copy's.
+      {raiz_ / "sincronizada" / (std::string(242, 'l') + ".json.bak.tmp"), DOS_DADOS,
+       [&] {
+         fs::remove(dados / "dados.json");
+         fs::create_symlink(raiz_ / "sincronizada" / (std::string(247, 'l') + ".json"), dados / "dados.json");
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.destino);

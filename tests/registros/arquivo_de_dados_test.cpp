@@ -85,6 +85,7 @@ int momentos = 0;
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
 int aberturas = 0;       // opens of `nome` for reading so far
+int ligacoes_feitas = 0;  // hard links made
 int leituras = 0;        // preads so far
 int temporario_aberto = -1;  // the descriptor of the temporary file a save created
 // The order of names and flushes: a file removed while a rename or link made before
@@ -247,6 +248,9 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
   }
   if (falha_sobre(novo)) return -1;
   const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+  if (r == 0) ++ligacoes_feitas;
+  // sshfs hands on the server's refusal of a taken name as a generic failure: EPERM.
+  if (r != 0 && errno == EEXIST && falhas.numerados) errno = EPERM;
   if (r == 0) por_descarregar = true;
   if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
   if (r == 0 && falhas.eco && std::string_view(novo) == falhas.nome) {
@@ -1153,6 +1157,23 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      sistema.copia_apos_chegada,
                      [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
                      false, em(chegada), {}, {}, {outro}});
+    // On sshfs a link onto a name taken since the look is refused with EPERM: the
+    // version is kept like any other, and the folder still takes links: the next save
+    // goes by a link again, not by a look and a plain rename.
+    if (sistema.falhas.numerados)
+      casos.push_back({"ligacao recusada com EPERM no nome tomado" + de, carregado_velho, [] {}, com("Velho"), "",
+                       dados_para_json_indentado(com("Novo")),
+                       [&, so_o_sistema = em({})] {
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
+                         ligacoes_feitas = 0;
+                         falhas = so_o_sistema;
+                         const bool salvo = bool(salvar(com("Depois")));
+                         const int feitas = ligacoes_feitas;
+                         falhas = {};
+                         ASSERT_TRUE(salvo);
+                         EXPECT_GT(feitas, 0) << "the folder no longer takes links";
+                       },
+                       false, em(chegada), {}, com("Depois"), {outro}});
     // A folder put at the emptied name is the user's: it stays, and the save fails
     // as for one found there, with the program's last text as the backup copy.
     Falhas pasta_chegando = sistema.chegada;

@@ -375,6 +375,12 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
       return MUDOU;
     }
     if (!ligacoes_desconhecidas(e)) return falha(e);
+    // sshfs answers EPERM, not EEXIST, to a link onto a name a file took on the
+    // server since the kernel looked: a name found taken is a change to look at, not
+    // a file system without links, which would be learnt for good.
+    struct stat st{};
+    if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
+    if (errno != ENOENT) return falha(errno);
     s.colocacao() = Colocacao::olhando;
   }
   // Neither flag, and no link for this file. The refusing rename is tried all the

@@ -44,6 +44,7 @@ enum class Momento {
   por_no_lugar,  // a rename or link onto the data file's name that the file system carries out
   olhar,         // a look at the data file's name
   tirar,         // a rename of whatever stands at the data file's name to another name
+  tirar_copia,   // … at the backup copy's name
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -51,7 +52,12 @@ struct Falhas {
   int escrita = 0;           // the errno of write, and …
   int descarga = 0;          // … of fsync, on the temporary file
   int por_no_lugar = 0;      // the errno of a rename or link onto `nome` that is not refused for its flags,
-  int na_vez = 1;            // … of the `na_vez`-th such call only
+  int na_vez = 1;            // … from the `na_vez`-th such call on,
+  int vezes = 1;             // … for this many calls
+  int abertura = 0;          // the errno of an open of `nome` for reading, …
+  int abertura_na_vez = 1;   // … the `abertura_na_vez`-th such open only
+  int leitura = 0;           // the errno of the first pread (a file's content read for its print)
+  int exame_do_temporario = 0;  // the errno of fstat on the new temporary file
   // renameat2's flags the file system does not know. The kernel looks at the new
   // name first, whatever the file system knows: an exchange with nothing there is
   // ENOENT, a refusing rename onto a name it finds (a look) EEXIST; only then does
@@ -77,14 +83,35 @@ Falhas falhas;
 int momentos = 0;
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
+int aberturas = 0;       // opens of `nome` for reading so far
+int leituras = 0;        // preads so far
+int temporario_aberto = -1;  // the descriptor of the temporary file a save created
+// The order of names and flushes: a file removed while a rename or link made before
+// it may not be on disk yet (a temporary file aside, whose bytes were never the only
+// copy of anything), the program's own file kept aside after the exchange renamed
+// onto the backup copy's name before the renames made before it are (a power loss
+// could leave the backup copy holding what the data file still holds, or replace an
+// unreadable copy set aside), and a folder flushed with nothing new to flush.
+bool por_descarregar = true;
+int remocoes_antes_da_descarga = 0;
+int copias_antes_da_descarga = 0;
+int descargas_a_toa = 0;
 int recusas = 0;         // calls refused as the kind of file system refuses them
 
 // sshfs (libfuse's high-level API without use_ino) numbers each name on its own: a
-// rename carries the number along, a link gets a new one. The stand-in adds to the
-// real inode number what the name has, and a descriptor keeps what its name had.
+// rename carries the number along, a link gets a new one, and a file renamed over
+// the name on the server (or by anyone but the program, here) leaves the name the
+// number it had. The stand-in answers with the name's number alone, whatever file
+// stands there, and a descriptor keeps what its name had.
 std::map<std::string, ino_t> sal;
 std::map<int, ino_t> sal_do_descritor;
 ino_t proximo_sal = 1;
+
+ino_t numero_do_nome(const std::string& nome) {
+  auto [onde, novo] = sal.try_emplace(nome, 0);
+  if (novo) onde->second = proximo_sal++;
+  return onde->second;
+}
 
 void momento(Momento m) {
   if (m != falhas.quando || !falhas.sincronizar) return;
@@ -103,8 +130,8 @@ bool recusar(int erro) {
   return true;
 }
 
-void numerar(struct stat* st, ino_t s) {
-  st->st_ino ^= s << 40;
+void numerar(struct stat* st, ino_t numero) {
+  st->st_ino = ino_t{1} << 40 | numero;
   st->st_nlink = 1;
 }
 
@@ -124,7 +151,8 @@ bool falha_sobre(const char* novo) {
   }
   if (std::string_view(novo) == falhas.nome) {
     momento(Momento::por_no_lugar);
-    if (falhas.por_no_lugar && ++sobre_os_dados == falhas.na_vez) {
+    ++sobre_os_dados;
+    if (falhas.por_no_lugar && sobre_os_dados >= falhas.na_vez && sobre_os_dados < falhas.na_vez + falhas.vezes) {
       errno = falhas.por_no_lugar;
       return true;
     }
@@ -132,23 +160,34 @@ bool falha_sobre(const char* novo) {
   return false;
 }
 
-long renomear(int para, const char* velho, const char* novo, unsigned flags, const std::function<long()>& chamada) {
+long renomear(int de, const char* velho, int para, const char* novo, unsigned flags,
+              const std::function<long()>& chamada) {
   const bool sem_substituir = falhas.sem_flags || falhas.fuse;
   const bool sem_troca = sem_substituir || falhas.sem_troca;
   const bool troca = flags & RENAME_EXCHANGE;
   if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
+    // The kernel finds the old name before anything else.
+    struct stat origem{};
+    if (::syscall(SYS_newfstatat, de, velho, &origem, AT_SYMLINK_NOFOLLOW) != 0) return -1;
     struct stat st{};
     const bool visto = !nada_a_vista(novo) && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (recusar(troca ? (visto ? EINVAL : ENOENT) : (visto ? EEXIST : EINVAL))) return -1;
   }
   if (std::string_view(velho) == falhas.nome) momento(Momento::tirar);
+  if (std::string_view(velho) == std::string(falhas.nome) + ".bak") momento(Momento::tirar_copia);
+  if (por_descarregar && std::string_view(velho).starts_with(std::string(falhas.nome) + ".guardado-") &&
+      std::string_view(novo) == std::string(falhas.nome) + ".bak")
+    ++copias_antes_da_descarga;
   if (falha_sobre(novo)) return -1;
   const long r = chamada();
+  if (r == 0) por_descarregar = true;
   if (r == 0 && falhas.numerados) {
+    const ino_t de_velho = numero_do_nome(velho);
     if (flags & RENAME_EXCHANGE) {
-      std::swap(sal[velho], sal[novo]);
+      sal[velho] = numero_do_nome(novo);
+      sal[novo] = de_velho;
     } else {
-      sal[novo] = sal[velho];
+      sal[novo] = de_velho;
       sal.erase(velho);
     }
   }
@@ -169,7 +208,7 @@ extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) 
     return -1;
   }
   const int r = static_cast<int>(::syscall(SYS_newfstatat, pasta, nome, st, flags));
-  if (r == 0 && falhas.numerados) numerar(st, sal[nome]);
+  if (r == 0 && falhas.numerados) numerar(st, numero_do_nome(nome));
   return r;
 }
 
@@ -181,9 +220,13 @@ F proxima(const char* nome) {
 }
 
 extern "C" int fstat(int fd, struct stat* st) noexcept {
+  if (falhas.exame_do_temporario && fd == temporario_aberto) {
+    errno = falhas.exame_do_temporario;
+    return -1;
+  }
   static const auto seguinte = proxima<int (*)(int, struct stat*)>("fstat");
   const int r = seguinte(fd, st);
-  if (r == 0 && falhas.numerados) numerar(st, sal_do_descritor[fd]);
+  if (r == 0 && falhas.numerados && sal_do_descritor.contains(fd)) numerar(st, sal_do_descritor[fd]);
   return r;
 }
 
@@ -203,6 +246,7 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
   }
   if (falha_sobre(novo)) return -1;
   const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+  if (r == 0) por_descarregar = true;
   if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
   if (r == 0 && falhas.eco && std::string_view(novo) == falhas.nome) {
     errno = EEXIST;
@@ -212,6 +256,7 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
 }
 
 extern "C" int unlinkat(int pasta, const char* nome, int flags) noexcept {
+  if (por_descarregar && !std::string_view(nome).ends_with(".tmp")) ++remocoes_antes_da_descarga;
   static const auto seguinte = proxima<int (*)(int, const char*, int)>("unlinkat");
   const int r = seguinte(pasta, nome, flags);
   if (r == 0 && falhas.numerados) sal.erase(nome);
@@ -232,10 +277,16 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
     errno = falhas.guardar;
     return -1;
   }
+  if (falhas.abertura && !(flags & O_CREAT) && std::string_view(nome) == falhas.nome &&
+      ++aberturas == falhas.abertura_na_vez) {
+    errno = falhas.abertura;
+    return -1;
+  }
   using Openat = int (*)(int, const char*, int, ...);
   static const auto proxima = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
   const int fd = proxima(pasta, nome, flags, modo);
-  if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = sal[nome];
+  if (fd >= 0 && (flags & O_EXCL) && std::string_view(nome).ends_with(".json.tmp")) temporario_aberto = fd;
+  if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = numero_do_nome(nome);
   return fd;
 }
 
@@ -250,7 +301,21 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t n) noexcept {
   return seguinte(fd, bytes, n);
 }
 
+extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
+  if (falhas.leitura && ++leituras == 1) {
+    errno = falhas.leitura;
+    return -1;
+  }
+  static const auto seguinte = proxima<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  return seguinte(fd, bytes, n, onde);
+}
+
 extern "C" int fsync(int fd) noexcept {
+  struct stat st{};
+  if (::syscall(SYS_fstat, fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    descargas_a_toa += !por_descarregar;
+    por_descarregar = false;
+  }
   if (falhas.descarga) {
     errno = falhas.descarga;
     return -1;
@@ -260,12 +325,12 @@ extern "C" int fsync(int fd) noexcept {
 
 extern "C" int renameat2(int de, const char* velho, int para, const char* novo, unsigned flags) noexcept {
   return static_cast<int>(
-      renomear(para, velho, novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
+      renomear(de, velho, para, novo, flags, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, flags); }));
 }
 
 extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {
   return static_cast<int>(
-      renomear(para, velho, novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
+      renomear(de, velho, para, novo, 0, [&] { return ::syscall(SYS_renameat2, de, velho, para, novo, 0); }));
 }
 
 namespace {
@@ -405,6 +470,19 @@ class ArquivoDeDados : public ::testing::Test {
   std::optional<PastaDeDados> aberta_;
 };
 
+// Whether `s` is whole UTF-8: no sequence cut short, none where a character cannot start.
+bool utf8_valido(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
 Dados com(std::string nome) {
   Dados d;
   d.pessoas.push_back(Pessoa{"id-" + nome, nome, {}, {}, {}, {}, Pais::br});
@@ -415,7 +493,6 @@ Dados com(std::string nome) {
 
 TEST(CaminhosDoArquivo, ExtensaoTrocada) {
   EXPECT_EQ(caminho_dos_dados("/a/b"), fs::path("/a/b/dados.json"));
-  EXPECT_EQ(caminho_temporario("/a/b/dados.json"), fs::path("/a/b/dados.json.tmp"));
   EXPECT_EQ(caminho_da_copia("/a/b/dados.json"), fs::path("/a/b/dados.json.bak"));
 }
 
@@ -916,6 +993,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          EXPECT_TRUE(guardados().empty());
        },
        false, {.exame_dos_dados = EIO}},
+      // The new temporary file cannot be examined: nothing is written yet, and the
+      // empty file goes again.
+      {"exame do temporario falha", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"),
+       "Input/output error (os error 5)", boa,
+       [&] {
+         EXPECT_EQ(ler(arquivo()), velho);
+         EXPECT_FALSE(fs::exists(fs::symlink_status(temporario())));
+       },
+       false, {.exame_do_temporario = EIO}},
       // vfat, exFAT and many FUSE mounts keep no modes and refuse chmod: the backup
       // copy is made all the same.
       {"modos recusados", [&] { gravar(arquivo(), velho); }, [] {}, com("Velho"), "", velho, [] {}, false,
@@ -1019,6 +1105,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 6}, velho},
   };
   std::vector<std::string> pulados;
+  std::vector<std::pair<fs::path, std::string>> tomados;
   for (const Sistema& sistema : sistemas) {
     if (sistema.precisa && !(recursos.*sistema.precisa)) {
       pulados.push_back(std::string("the rows of ") + sistema.nome);
@@ -1033,6 +1120,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       return f;
     };
     const std::string de = std::string(", ") + sistema.nome;
+    const bool troca = &sistema == sistemas;
     const auto carregado_velho = [&] { gravar(arquivo(), velho); };
     // The program's own file becomes the backup copy; nothing else is left.
     casos.push_back({"salvamento" + de, carregado_velho, [] {}, com("Velho"), "", velho,
@@ -1103,16 +1191,95 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       casos.push_back({"posto no lugar antes de ir para a copia" + de, carregado_velho, [] {}, com("Velho"), "", boa,
                        [&] { EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro}); },
                        false, em({.sincronizar = sincronizar, .quando = Momento::tirar}), {}, {}, {outro}});
+    // A version put at the backup copy's name right before the save sets the older
+    // copy aside: it went in the older copy's stead, and is kept, not removed as the
+    // older copy (sshfs gives it the number the name had).
+    if (!troca)
+      casos.push_back({"posto no lugar da copia antes de afasta-la" + de, carregado_velho, [] {}, com("Velho"), "", velho,
+                       [&] {
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
+                       },
+                       false,
+                       em({.sincronizar =
+                               [&] {
+                                 gravar(pasta_ / "sinc", outro);
+                                 fs::rename(pasta_ / "sinc", copia());
+                               },
+                           .quando = Momento::tirar_copia}),
+                       {}, {}, {outro}});
     // The names a save keeps files under are taken for the next seconds: a file
     // there is never replaced, the next number is.
+    // Each holds bytes of its own, so that one overwritten cannot pass for another.
     casos.push_back({"nomes guardados tomados" + de, carregado_velho,
                      [&] {
                        gravar(pasta_ / "outro", outro);
                        fs::rename(pasta_ / "outro", arquivo());
-                       for (const std::string& carimbo : carimbos_seguintes(3))
-                         gravar(pasta_ / ("dados.json.guardado-" + carimbo), velha);
+                       tomados.clear();
+                       for (const std::string& carimbo : carimbos_seguintes(3)) {
+                         tomados.emplace_back(pasta_ / ("dados.json.guardado-" + carimbo), "tomado " + carimbo);
+                         gravar(tomados.back().first, tomados.back().second);
+                       }
                      },
-                     com("Velho"), "", boa, [] {}, false, em({}), {}, {}, {outro, velha}});
+                     com("Velho"), "", boa,
+                     [&] {
+                       for (const auto& [caminho, bytes] : tomados) EXPECT_EQ(ler(caminho), bytes) << caminho;
+                     },
+                     false, em({}), {}, {}, {outro}});
+    // The data file cannot be read during the save. With the exchange the new text
+    // is in place before anything reads what it handed back, which, unproven the
+    // program's own, stays kept and does not become the backup copy. Without it the
+    // save cannot tell whether what it must move aside is its own last text, and
+    // changes nothing: kept aside as another's, a crash before the new text took the
+    // name would leave the next start only the older backup copy.
+    for (const Falhas& leitura : {Falhas{.leitura = EIO}, Falhas{.abertura = EIO}, Falhas{.abertura = EACCES}}) {
+      if (!troca || leitura.leitura)
+        casos.push_back({std::string(leitura.leitura ? "leitura" : "abertura") + " dos dados falha com " +
+                             strerrorname_np(leitura.leitura + leitura.abertura) + de,
+                         carregado_velho, [] {}, com("Velho"),
+                         troca ? "" : texto_do_sistema(leitura.leitura + leitura.abertura), boa,
+                         [&, troca] {
+                           if (troca) {
+                             EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{velho});
+                           } else {
+                             EXPECT_EQ(ler(arquivo()), velho);
+                             EXPECT_TRUE(mantidos().empty());
+                           }
+                         },
+                         false, em(leitura)});
+    }
+    // FUSE answers an open with ENOENT for a file that stands there while a rename
+    // over the name is under way: the save looks again, and finds its own file.
+    if (!troca)
+      casos.push_back({"abertura dos dados nao acha nada" + de, carregado_velho, [] {}, com("Velho"), "", velho,
+                       [&] { EXPECT_TRUE(mantidos().empty()); }, false, em({.abertura = ENOENT})});
+    // A backup copy that does not read as data, met by a process that loaded the data
+    // file (it never tried the copy): kept aside, never removed or replaced.
+    casos.push_back({"copia ilegivel" + de,
+                     [&] {
+                       gravar(arquivo(), velho);
+                       gravar(copia(), "estragada");
+                     },
+                     [] {}, com("Velho"), "", dados_para_json_indentado(com("Novo")),
+                     [&] {
+                       EXPECT_EQ(ler(copia()), velho);
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.bak."), std::vector<std::string>{"estragada"});
+                       // The next save replaces the copy it made itself, and keeps nothing more.
+                       ASSERT_TRUE(salvar(com("Depois")));
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.bak."), std::vector<std::string>{"estragada"});
+                       EXPECT_TRUE(mantidos().empty());
+                     },
+                     false, em({}), {}, com("Depois"), {"estragada"}});
+    // A leftover of an earlier save that cannot be kept aside: the save fails with
+    // what the file system said, and replaces nothing.
+    casos.push_back({"sobra que nao se guarda" + de, carregado_velho, [&] { gravar(temporario(), "{\"pess"); },
+                     com("Velho"), texto_do_sistema(ENOSPC), velho,
+                     [&] {
+                       EXPECT_EQ(ler(arquivo()), velho);
+                       EXPECT_EQ(ler(copia()), boa);
+                       EXPECT_EQ(ler(temporario()), "{\"pess");
+                       ASSERT_TRUE(salvar(com("Depois")));
+                     },
+                     false, em({.guardar = ENOSPC}), {}, com("Depois"), {"{\"pess"}});
     // Another file at the name, a sync client's version at the emptied name, and then
     // the last step fails: what stood there first goes back, the newcomer stays kept.
     if (&sistema != sistemas) {
@@ -1132,6 +1299,30 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        },
                        false, em(f), {}, com("Velha"), {outro, velha}});
     }
+    // The last step fails, and so does putting the program's own file back: no data
+    // file, its last text at the backup copy's name, where the next start finds it,
+    // and the older backup copy kept.
+    if (!troca)
+      casos.push_back({"ultimo passo e desfazer falham" + de, carregado_velho, [] {}, com("Velho"),
+                       "Input/output error (os error 5)", velho,
+                       [&] {
+                         EXPECT_FALSE(fs::exists(fs::symlink_status(arquivo())));
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{boa});
+                       },
+                       false, em({.por_no_lugar = EIO, .na_vez = 1, .vezes = 2}), {}, com("Velho"), {boa}});
+    // With the exchange, what it handed back cannot be kept aside and the undo fails
+    // too: the new text is in place, so the save has succeeded; what it displaced
+    // stays at the temporary name, and the next save keeps it.
+    if (troca)
+      casos.push_back({"desfazer a troca falha" + de, carregado_velho, [] {}, com("Velho"), "",
+                       dados_para_json_indentado(com("Novo")),
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), dados_para_json_indentado(com("Novo")));
+                         EXPECT_EQ(ler(temporario()), velho);
+                         ASSERT_TRUE(salvar(com("Depois")));
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{velho});
+                       },
+                       false, em({.por_no_lugar = EIO, .na_vez = 2, .guardar = ENOSPC}), {}, com("Depois"), {velho}});
     // The last step fails: the data file and its backup copy stay as they were, two
     // files, and the next save leaves nothing beside them.
     casos.push_back({"ultimo passo falha" + de, carregado_velho, [] {}, com("Velho"),
@@ -1187,6 +1378,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     momentos = 0;
     sobre_os_dados = 0;
     olhadas = 0;
+    aberturas = 0;
+    leituras = 0;
+    temporario_aberto = -1;
     recusas = 0;
     sal.clear();
     sal_do_descritor.clear();
@@ -1204,7 +1398,14 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     c.depois_de_carregar();
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
+    por_descarregar = true;
+    remocoes_antes_da_descarga = 0;
+    copias_antes_da_descarga = 0;
+    descargas_a_toa = 0;
     auto r = salvar(com("Novo"));
+    EXPECT_EQ(remocoes_antes_da_descarga, 0) << "a file removed before the folder held the names made before";
+    EXPECT_EQ(copias_antes_da_descarga, 0) << "the backup copy filed before the names made before it were on disk";
+    EXPECT_EQ(descargas_a_toa, 0) << "the folder flushed with nothing new";
     const bool so_a_troca = !c.falhas.sem_flags && !c.falhas.sem_troca && !c.falhas.fuse;
     if (r && havia) {
       EXPECT_EQ(recusas > 0, !so_a_troca) << "the kind of file system was never met";
@@ -1248,7 +1449,7 @@ TEST_F(ArquivoDeDados, NomesLongos) {
   const fs::path sincronizada = raiz_ / "sincronizada";
   const std::string velho = dados_para_json_indentado(com("Velho"));
   const std::string outro = dados_para_json_indentado(com("Outro"));
-  for (const std::size_t tamanho : {230u, 250u, 255u})
+  for (const std::size_t tamanho : {230u, 250u, 252u, 255u})
     for (const bool sem_troca : {false, true}) {
       SCOPED_TRACE(std::to_string(tamanho) + (sem_troca ? ", sem troca" : ""));
       std::string nome;
@@ -1276,8 +1477,8 @@ TEST_F(ArquivoDeDados, NomesLongos) {
       for (const auto& e : fs::directory_iterator(sincronizada)) {
         const std::string n = e.path().filename();
         EXPECT_LE(n.size(), 255u) << n;
-        // Valid UTF-8 to its last byte: never half a character.
-        EXPECT_NE(static_cast<unsigned char>(n.back()) & 0xC0, 0x80) << n;
+        // Never half a character where the cut falls.
+        EXPECT_TRUE(utf8_valido(n)) << n;
         if (n.find(".guardado-") != std::string::npos) {
           EXPECT_EQ(ler(e.path()), outro) << n;
           guardado = true;
@@ -1288,6 +1489,37 @@ TEST_F(ArquivoDeDados, NomesLongos) {
       const Carga c = carregar();
       EXPECT_EQ(c.origem, OrigemDosDados::copia_de_seguranca);
       EXPECT_EQ(c.dados, com("Dois"));
+    }
+}
+
+// A name so long that no cut tells the names a save makes from it apart from the
+// name itself (the backup copy's name of "<…>.json.bak" is that very name, the
+// temporary file's of "<…>.json.tmp", the backup copy's temporary file's of
+// "<…>.json.bak.tmp"): the save fails as the system does for a name too long, and
+// changes nothing.
+TEST_F(ArquivoDeDados, NomesLongosDemaisParaCortar) {
+  const fs::path sincronizada = raiz_ / "sincronizada";
+  const std::string velho = dados_para_json_indentado(com("Velho"));
+  for (const std::string_view fim : {".json.bak", ".json.tmp", ".json.bak.tmp"})
+    for (const bool sem_troca : {false, true}) {
+      SCOPED_TRACE(std::string(fim) + (sem_troca ? ", sem troca" : ""));
+      std::string nome(255 - fim.size(), 'a');
+      nome += fim;
+      fs::remove_all(raiz_);
+      gravar(sincronizada / nome, velho);
+      fs::create_directories(pasta_);
+      fs::create_symlink(sincronizada / nome, arquivo());
+      ASSERT_EQ(carregar().dados, com("Velho"));
+      falhas = {.sem_troca = sem_troca};
+      const auto r = salvar(com("Novo"));
+      falhas = {};
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.erro(), ErroComando::disco(texto_do_sistema(ENAMETOOLONG)));
+      EXPECT_EQ(ler(sincronizada / nome), velho);
+      std::vector<fs::path> arquivos;
+      for (const auto& e : fs::directory_iterator(sincronizada)) arquivos.push_back(e.path().filename());
+      EXPECT_EQ(arquivos, std::vector<fs::path>{nome});
+      EXPECT_EQ(carregar().dados, com("Velho"));
     }
 }
 

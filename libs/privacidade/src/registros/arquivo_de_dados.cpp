@@ -41,8 +41,9 @@ std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_em(AT
 
 Carga carregar_dados(PastaDeDados& pasta) {
   Carga carga;
-  pasta.conhecido_.reset();
-  pasta.copia_ilegivel_ = false;
+  pasta.saber_.conhecido.reset();
+  pasta.saber_.copia_conhecida.reset();
+  pasta.saber_.copia_vista = false;
   // A data file out of reach (a link into a folder not there now) starts empty;
   // its saves fail until the folder is back.
   auto achado = localizar(pasta.descritor_);
@@ -53,20 +54,24 @@ Carga carregar_dados(PastaDeDados& pasta) {
     if (auto d = ler_dados_em(local.pasta, local.nome.c_str(), &impressao, O_NOFOLLOW)) {
       carga.dados = std::move(*d);
       carga.origem = OrigemDosDados::arquivo;
-      pasta.conhecido_ = impressao;
+      pasta.saber_.conhecido = impressao;
       return carga;
     }
   }
   carga.arquivo_ilegivel = local.existe;
+  // A name cut to fit may be the data file's own: then there is no backup copy.
   const std::string copia = nome_da_copia(local.nome);
-  if (auto c = ler_dados_em(local.pasta, copia.c_str(), nullptr)) {
+  if (copia == local.nome) return carga;
+  detalhe::Impressao impressao;
+  if (auto c = ler_dados_em(local.pasta, copia.c_str(), &impressao)) {
     carga.dados = std::move(*c);
     carga.origem = OrigemDosDados::copia_de_seguranca;
+    pasta.saber_.copia_conhecida = impressao;
+    pasta.saber_.copia_vista = true;
   } else {
     struct stat st{};
     carga.copia_ilegivel =
         ::fstatat(local.pasta, copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    pasta.copia_ilegivel_ = carga.copia_ilegivel;
   }
   return carga;
 }

@@ -33,16 +33,6 @@ int criar_pastas(const fs::path& pasta) {
 
 fs::path caminho_dos_dados(const fs::path& pasta) { return pasta / NOME_DOS_DADOS; }
 
-fs::path caminho_temporario(const fs::path& arquivo) {
-  fs::path p = arquivo;
-  return p.replace_extension(".json.tmp");
-}
-
-fs::path caminho_da_copia(const fs::path& arquivo) {
-  fs::path p = arquivo;
-  return p.replace_extension(".json.bak");
-}
-
 std::string nome_que_cabe(std::string_view base, std::string_view sufixo) {
   std::size_t cabe = sufixo.size() < NOME_MAXIMO ? NOME_MAXIMO - sufixo.size() : 0;
   if (base.size() > cabe) {
@@ -65,6 +55,11 @@ std::string com_extensao(const std::string& nome, std::string_view extensao) {
 
 std::string nome_temporario(const std::string& nome) { return com_extensao(nome, ".json.tmp"); }
 std::string nome_da_copia(const std::string& nome) { return com_extensao(nome, ".json.bak"); }
+std::string nome_da_copia_temporaria(const std::string& nome) { return com_extensao(nome, ".json.bak.tmp"); }
+
+fs::path caminho_da_copia(const fs::path& arquivo) {
+  return arquivo.parent_path() / nome_da_copia(arquivo.filename().string());
+}
 
 ResultadoComando<PastaDeDados> PastaDeDados::abrir(const fs::path& caminho) {
   if (int e = criar_pastas(caminho)) return Falha{erro_do_sistema(e)};
@@ -82,17 +77,13 @@ ResultadoComando<PastaDeDados> PastaDeDados::do_descritor(const fs::path& caminh
 PastaDeDados::PastaDeDados(PastaDeDados&& outra) noexcept
     : caminho_(std::move(outra.caminho_)),
       descritor_(std::exchange(outra.descritor_, -1)),
-      conhecido_(outra.conhecido_),
-      copia_ilegivel_(outra.copia_ilegivel_),
-      colocacao_(outra.colocacao_),
+      saber_(outra.saber_),
       dispositivo_(outra.dispositivo_) {}
 
 PastaDeDados& PastaDeDados::operator=(PastaDeDados&& outra) noexcept {
   std::swap(caminho_, outra.caminho_);
   std::swap(descritor_, outra.descritor_);
-  std::swap(conhecido_, outra.conhecido_);
-  std::swap(copia_ilegivel_, outra.copia_ilegivel_);
-  std::swap(colocacao_, outra.colocacao_);
+  std::swap(saber_, outra.saber_);
   std::swap(dispositivo_, outra.dispositivo_);
   return *this;
 }

@@ -50,8 +50,11 @@ inline constexpr std::string_view ILEGIVEL = ".ilegivel-";  // does not
 // have a name of up to 255 bytes, and the names made from it must fit too.
 std::string nome_que_cabe(std::string_view base, std::string_view sufixo);
 
-// The temporary file's and the backup copy's names beside the data file `nome`.
+// The temporary file's, the backup copy's and the backup copy's own temporary
+// file's names beside the data file `nome`. Cut to fit, they may meet `nome` or one
+// another: the save checks before it uses them.
 std::string nome_temporario(const std::string& nome);
 std::string nome_da_copia(const std::string& nome);
+std::string nome_da_copia_temporaria(const std::string& nome);
 
 }  // namespace privacidade

@@ -84,6 +84,60 @@ bool le_como_dados(int pasta, const std::string& nome) {
   return fd.valido() && ler_dados_de(fd.get()).has_value();
 }
 
+// One try of a save into the folder the data file's links lead to, and what it
+// moved: each field is set right after the call that moved the file it names.
+struct Salvamento {
+  Salvamento(const Local& l, detalhe::Saber& saber) : local(l), saber(saber) {}
+
+  const Local& local;
+  detalhe::Saber& saber;  // what this process knows of the folder, learnt as the try goes
+  const std::string temporario = nome_temporario(local.nome);
+  const std::string copia = nome_da_copia(local.nome);
+  const std::string copia_temporaria = nome_da_copia_temporaria(local.nome);
+  // The time in the names of files kept aside, taken before anything moves: the
+  // first call reads the time zone, and a displaced file must leave the save's
+  // names in the very next call.
+  const std::string carimbo = arquivos::carimbo_utc();
+  // The temporary file, held open: a name is this save's own only while it leads
+  // here. Only the save writes at that name.
+  Descritor escrito;
+  struct stat st_escrito{};
+  // The new text took the name: from here on the save has succeeded.
+  bool no_lugar = false;
+  // What stood at the data file's name, at the kept names it went to, first first.
+  // Room is made before anything moves: recording a move never fails.
+  std::vector<std::string> deslocados;
+  // The program's own file went straight to the backup copy's name (`proprio` held
+  // open on what its content showed it to be there), and the older backup copy to
+  // `copia_velha`, with the content it had when it went (`velha`, when it could be
+  // read and read as data: only then may it give way).
+  bool proprio_na_copia = false;
+  Descritor proprio;
+  struct stat st_proprio{};
+  std::string copia_velha;
+  std::optional<Impressao> velha;
+  // The program's own last text became the backup copy.
+  bool copia_feita = false;
+  // Names were changed after the folder was last flushed.
+  bool por_descarregar = false;
+
+  int pasta() const { return local.pasta; }
+  const char* nome() const { return local.nome.c_str(); }
+  Colocacao& colocacao() const { return saber.colocacao; }
+  bool e_nosso(const std::string& nome) const {
+    return escrito.valido() && arquivos::e_o_arquivo(pasta(), nome.c_str(), st_escrito);
+  }
+  // Cut to fit, names made from a long data file name may meet it or one another:
+  // the temporary file would be the data file, or the backup copy.
+  bool nomes_se_encontram() const {
+    return temporario == local.nome || copia == local.nome || copia_temporaria == local.nome ||
+           temporario == copia || copia_temporaria == temporario || copia_temporaria == copia;
+  }
+  bool nome_do_salvamento(const std::string& nome) const {
+    return nome == local.nome || nome == temporario || nome == copia || nome == copia_temporaria;
+  }
+};
+
 // The `n`-th name for a file kept aside beside `base`: "<base><tipo><carimbo>", then
 // "-2", "-3"…, `base` cut short where the whole would not fit.
 std::string nome_guardado(const std::string& base, std::string_view tipo, const std::string& carimbo, int n) {
@@ -97,13 +151,19 @@ std::string nome_guardado(const std::string& base, std::string_view tipo, const 
 // else writes; `para` receives it. The rename refuses to replace where the folder
 // knows how; elsewhere the name is looked at right before a plain rename. In the way
 // without the exchange a refusal of the flag moves nothing and says so.
-Passo tirar_do_caminho(int pasta, const std::string& de, const std::string& base, std::string_view tipo,
-                       const std::string& carimbo, Colocacao colocacao, std::string& para) {
+Passo tirar_do_caminho(Salvamento& s, const std::string& de, const std::string& base, std::string_view tipo,
+                       Colocacao colocacao, std::string& para) {
+  const auto feito = [&s] {
+    s.por_descarregar = true;
+    return FEITO;
+  };
   bool recusa = colocacao <= Colocacao::sem_substituir;
   for (int n = 1; n < NUMEROS; ++n) {
-    para = nome_guardado(base, tipo, carimbo, n);
+    para = nome_guardado(base, tipo, s.carimbo, n);
+    // A cut base may give back one of the save's own names.
+    if (s.nome_do_salvamento(para)) continue;
     if (recusa) {
-      if (::renameat2(pasta, de.c_str(), pasta, para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
+      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return feito();
       const int e = errno;
       if (e == EEXIST) continue;
       if (!flags_desconhecidas(e)) return falha(e);
@@ -111,80 +171,60 @@ Passo tirar_do_caminho(int pasta, const std::string& de, const std::string& base
       recusa = false;
     }
     struct stat st{};
-    if (::fstatat(pasta, para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
     if (errno != ENOENT) return falha(errno);
-    return ::renameat(pasta, de.c_str(), pasta, para.c_str()) == 0 ? FEITO : falha(errno);
+    return ::renameat(s.pasta(), de.c_str(), s.pasta(), para.c_str()) == 0 ? feito() : falha(errno);
   }
   return falha(EEXIST);
 }
 
-// One try of a save into the folder the data file's links lead to, and what it
-// moved: each field is set right after the call that moved the file it names.
-struct Salvamento {
-  Salvamento(const Local& l, const std::optional<Impressao>& c, bool& ilegivel, Colocacao& maneira)
-      : local(l), conhecido(c), copia_ilegivel(ilegivel), colocacao(maneira) {}
-
-  const Local& local;
-  const std::optional<Impressao>& conhecido;  // the program's own last text
-  bool& copia_ilegivel;                       // the backup copy did not load at start-up
-  Colocacao& colocacao;                       // the folder's way, learnt as the try goes
-  const std::string temporario = nome_temporario(local.nome);
-  const std::string copia = nome_da_copia(local.nome);
-  const std::string copia_temporaria = nome_que_cabe(copia, ".tmp");
-  // The time in the names of files kept aside, taken before anything moves: the
-  // first call reads the time zone, and a displaced file must leave the save's
-  // names in the very next call.
-  const std::string carimbo = arquivos::carimbo_utc();
-  // The temporary file, held open: a name is this save's own only while it leads here.
-  Descritor escrito;
-  struct stat st_escrito{};
-  // The new text took the name: from here on the save has succeeded.
-  bool no_lugar = false;
-  // What stood at the data file's name, at the kept names it went to, first first.
-  // Room is made before anything moves: recording a move never fails.
-  std::vector<std::string> deslocados;
-  // The program's own file went straight to the backup copy's name (`proprio` held
-  // open on it), and the older backup copy to `copia_velha` (`velha`).
-  bool proprio_na_copia = false;
-  Descritor proprio;
-  struct stat st_proprio{};
-  std::string copia_velha;
-  Descritor velha;
-  struct stat st_velha{};
-
-  int pasta() const { return local.pasta; }
-  const char* nome() const { return local.nome.c_str(); }
-  bool e_nosso(const std::string& nome) const {
-    return escrito.valido() && arquivos::e_o_arquivo(pasta(), nome.c_str(), st_escrito);
-  }
-};
-
-// Whether the file `st` at `nome` is the data file or its backup copy under another
-// name, or holds the same bytes as one of them.
+// Whether the file `st` at `nome` holds the same bytes as the data file or its
+// backup copy. By content alone: where a file system numbers names rather than
+// files (sshfs), equal numbers prove nothing.
 bool repetido(const Salvamento& s, const std::string& nome, const struct stat& st) {
   if (!S_ISREG(st.st_mode)) return false;
   for (const std::string& outro : {s.local.nome, s.copia}) {
     struct stat o{};
-    if (::fstatat(s.pasta(), outro.c_str(), &o, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(o.st_mode)) continue;
-    if (arquivos::mesmo_arquivo(o, st) || (o.st_size == st.st_size && mesmo_conteudo(s.pasta(), nome, outro)))
-      return true;
+    if (::fstatat(s.pasta(), outro.c_str(), &o, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(o.st_mode) ||
+        o.st_size != st.st_size)
+      continue;
+    if (mesmo_conteudo(s.pasta(), nome, outro)) return true;
   }
   return false;
 }
 
-// Whether the open file `fd` holds the program's own last text.
-bool e_proprio(const Salvamento& s, int fd, const struct stat& st) {
+// Whether the open file `fd` (`st`) holds the program's own last text: 0 with the
+// answer in `proprio`, or the errno of a read that failed, when nobody can tell.
+int conferir_proprio(const Salvamento& s, int fd, const struct stat& st, bool& proprio) {
+  proprio = false;
+  if (!S_ISREG(st.st_mode) || !s.saber.conhecido || static_cast<std::uint64_t>(st.st_size) != s.saber.conhecido->tamanho)
+    return 0;
   Impressao impressao;
-  return S_ISREG(st.st_mode) && s.conhecido && static_cast<std::uint64_t>(st.st_size) == s.conhecido->tamanho &&
-         arquivos::impressao_do_arquivo(fd, impressao) == 0 && impressao == *s.conhecido;
+  if (int e = arquivos::impressao_do_arquivo(fd, impressao)) return e;
+  proprio = impressao == *s.saber.conhecido;
+  return 0;
+}
+
+// The names changed so far, on disk before the next step that replaces or removes a
+// name: a power loss must not keep that step and lose the renames before it.
+void descarregar_pasta(Salvamento& s) {
+  if (s.por_descarregar) ::fsync(s.pasta());
+  s.por_descarregar = false;
+}
+
+// Removes `nome`, a file whose bytes are kept elsewhere, once the folder holds the
+// names that keep them.
+void remover(Salvamento& s, const std::string& nome) {
+  descarregar_pasta(s);
+  ::unlinkat(s.pasta(), nome.c_str(), 0);
 }
 
 // What a save cut short (a crash, a power loss, an undo that could not finish) left
 // at the save's own names may be the only copy of something: its new text, or the
 // file it had displaced. Each is removed only when the same bytes stay under the
 // data file's or the backup copy's name, and kept aside otherwise.
-int guardar_sobras(const Salvamento& s) {
-  const Colocacao colocacao = s.colocacao <= Colocacao::sem_substituir ? Colocacao::troca : s.colocacao;
+int guardar_sobras(Salvamento& s) {
+  const Colocacao colocacao = s.colocacao() <= Colocacao::sem_substituir ? Colocacao::troca : s.colocacao();
   for (const std::string& sobra : {s.temporario, s.copia_temporaria}) {
     struct stat st{};
     if (::fstatat(s.pasta(), sobra.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -192,12 +232,14 @@ int guardar_sobras(const Salvamento& s) {
       return errno;
     }
     if (repetido(s, sobra, st)) {
-      if (::unlinkat(s.pasta(), sobra.c_str(), 0) != 0 && errno != ENOENT) return errno;
+      // The name that keeps those bytes may be the last save's, not yet on disk.
+      s.por_descarregar = true;
+      remover(s, sobra);
       continue;
     }
     std::string para;
     const std::string_view tipo = le_como_dados(s.pasta(), sobra) ? GUARDADO : ILEGIVEL;
-    const Passo p = tirar_do_caminho(s.pasta(), sobra, s.local.nome, tipo, s.carimbo, colocacao, para);
+    const Passo p = tirar_do_caminho(s, sobra, s.local.nome, tipo, colocacao, para);
     if (!p.feito() && !(p.erro == ENOENT && sumiu(s.pasta(), sobra))) return p.erro;
   }
   return 0;
@@ -210,8 +252,18 @@ void remover_temporario(const Salvamento& s) {
 // The new text in a file of its own at the temporary name, flushed to disk.
 Passo gravar_temporario(Salvamento& s, std::string_view texto) {
   if (int e = arquivos::criar_novo(s.pasta(), s.temporario.c_str(), s.escrito)) return e == EEXIST ? MUDOU : falha(e);
-  int e = ::fstat(s.escrito.get(), &s.st_escrito) == 0 ? 0 : errno;
-  if (!e) e = arquivos::escrever_tudo(s.escrito.get(), texto);
+  if (::fstat(s.escrito.get(), &s.st_escrito) != 0) {
+    const int e = errno;
+    // Nothing is written yet: an empty file at the name holds nothing to lose,
+    // whoever made it.
+    s.escrito = Descritor();
+    struct stat st{};
+    if (::fstatat(s.pasta(), s.temporario.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size == 0)
+      ::unlinkat(s.pasta(), s.temporario.c_str(), 0);
+    return falha(e);
+  }
+  int e = arquivos::escrever_tudo(s.escrito.get(), texto);
   if (!e) e = arquivos::descarregar(s.escrito.get());
   if (!e) return FEITO;
   remover_temporario(s);
@@ -223,8 +275,8 @@ Passo gravar_temporario(Salvamento& s, std::string_view texto) {
 // After the exchange, what it handed back could not be kept aside: the exchange is
 // undone, but only while the new text is still at the name, so that a file that
 // arrived meanwhile is never taken for it. Where the undo itself fails the new text
-// stays in place, and what it displaced stays at the temporary name for the next
-// save to keep.
+// stays in place, the save has succeeded, and what it displaced stays at the
+// temporary name for the next save to keep.
 Passo desfazer_troca(Salvamento& s, Passo falhou) {
   if (!s.e_nosso(s.local.nome)) {
     s.no_lugar = false;
@@ -245,7 +297,8 @@ Passo repor_pasta_ou_ligacao(Salvamento& s) {
       ::renameat2(s.pasta(), guardado.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) != 0)
     return FEITO;
   s.no_lugar = false;
-  if (s.e_nosso(guardado)) ::unlinkat(s.pasta(), guardado.c_str(), 0);
+  s.por_descarregar = true;
+  if (s.e_nosso(guardado)) remover(s, guardado);
   s.deslocados.pop_back();
   return MUDOU;
 }
@@ -257,9 +310,9 @@ Passo trocar(Salvamento& s) {
   if (s.local.existe) {
     if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_EXCHANGE) == 0) {
       s.no_lugar = true;
+      s.por_descarregar = true;
       std::string para;
-      const Passo p =
-          tirar_do_caminho(s.pasta(), s.temporario, s.local.nome, GUARDADO, s.carimbo, Colocacao::troca, para);
+      const Passo p = tirar_do_caminho(s, s.temporario, s.local.nome, GUARDADO, Colocacao::troca, para);
       if (p.feito()) {
         s.deslocados.push_back(std::move(para));
         return repor_pasta_ou_ligacao(s);
@@ -273,6 +326,7 @@ Passo trocar(Salvamento& s) {
   }
   if (::renameat2(s.pasta(), s.temporario.c_str(), s.pasta(), s.nome(), RENAME_NOREPLACE) == 0) {
     s.no_lugar = true;
+    s.por_descarregar = true;
     return FEITO;
   }
   const int e = errno;
@@ -284,61 +338,63 @@ Passo trocar(Salvamento& s) {
 
 // The link made `de` another name of the file now at the data file's name; `de`
 // goes, but only while it still is that file.
-Passo desligar(const Salvamento& s, const std::string& de, const struct stat& st_de) {
-  if (arquivos::e_o_arquivo(s.pasta(), de.c_str(), st_de)) ::unlinkat(s.pasta(), de.c_str(), 0);
-  return FEITO;
+void desligar(const Salvamento& s, const std::string& de) {
+  if (arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)) ::unlinkat(s.pasta(), de.c_str(), 0);
 }
 
-// Puts the file at `de` (`st_de`) at the name `para` only while `para` is empty,
-// never replacing what stands there (MUDOU then).
-Passo ocupar(Salvamento& s, const std::string& de, const std::string& para, const struct stat& st_de) {
-  const bool dos_dados = para == s.local.nome;
-  switch (s.colocacao) {
-    case Colocacao::troca:
-    case Colocacao::sem_substituir: {
-      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
-      const int e = errno;
-      if (e == EEXIST) return MUDOU;
-      return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
-    }
-    case Colocacao::ligacoes:
-      // A hard link refuses an existing name (NFS, sshfs). Only the temporary file,
-      // the save's own, goes this way: a name given up after a link was the file's
-      // only while nobody could have renamed another over it.
-      if (de == s.temporario) {
-        if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) return desligar(s, de, st_de);
-        const int e = errno;
-        if (e == EEXIST) {
-          // NFS answers EEXIST to a link it made when its first answer was lost: the
-          // link count tells (open(2)). sshfs always says 1, and never retransmits.
-          struct stat agora{};
-          if (::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > st_de.st_nlink) return desligar(s, de, st_de);
-          return MUDOU;
-        }
-        if (!ligacoes_desconhecidas(e)) return falha(e);
-        s.colocacao = Colocacao::olhando;
-      }
-      [[fallthrough]];
-    case Colocacao::olhando: {
-      // The refusing rename is tried all the same: on FUSE the kernel answers EEXIST
-      // for a name it knows before the file system is asked.
-      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return FEITO;
-      int e = errno;
-      if (e == EEXIST) return MUDOU;
-      if (!flags_desconhecidas(e)) return falha(e);
-      if (dos_dados) {
-        // FUSE answers a look with ENOENT while a rename over the name is under way:
-        // the data file's name counts as empty only if it still is a moment later.
-        const struct timespec pausa{0, 2'000'000};
-        ::nanosleep(&pausa, nullptr);
-      }
-      struct stat st{};
-      if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
-      if (errno != ENOENT) return falha(errno);
-      return ::renameat(s.pasta(), de.c_str(), s.pasta(), para.c_str()) == 0 ? FEITO : falha(errno);
-    }
+// Puts the file at `de` at the name `para` only while `para` is empty, never
+// replacing what stands there (MUDOU then).
+Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
+  const auto feito = [&s] {
+    s.por_descarregar = true;
+    return FEITO;
+  };
+  if (s.colocacao() <= Colocacao::sem_substituir) {
+    if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return feito();
+    const int e = errno;
+    if (e == EEXIST) return MUDOU;
+    return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
   }
-  return falha(EINVAL);
+  if (s.colocacao() == Colocacao::ligacoes && de == s.temporario) {
+    // A hard link refuses an existing name (NFS, sshfs). Only the temporary file,
+    // the save's own, goes this way: a name given up after a link was the file's
+    // only while nobody could have renamed another over it.
+    if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) {
+      desligar(s, de);
+      return feito();
+    }
+    const int e = errno;
+    if (e == EEXIST) {
+      // NFS answers EEXIST to a link it made when its first answer was lost: the
+      // link count tells (open(2)). sshfs always says 1, and never retransmits.
+      struct stat agora{};
+      if (::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > s.st_escrito.st_nlink) {
+        desligar(s, de);
+        return feito();
+      }
+      return MUDOU;
+    }
+    if (!ligacoes_desconhecidas(e)) return falha(e);
+    s.colocacao() = Colocacao::olhando;
+  }
+  // Neither flag, and no link for this file. The refusing rename is tried all the
+  // same: on FUSE the kernel answers EEXIST for a name it knows before the file
+  // system is asked.
+  if (::renameat2(s.pasta(), de.c_str(), s.pasta(), para.c_str(), RENAME_NOREPLACE) == 0) return feito();
+  const int e = errno;
+  if (e == EEXIST) return MUDOU;
+  if (!flags_desconhecidas(e)) return falha(e);
+  if (para == s.local.nome) {
+    // FUSE answers a look with ENOENT while a rename over the name is under way:
+    // the data file's name counts as empty only if it still is a moment later.
+    const struct timespec pausa{0, 2'000'000};
+    ::nanosleep(&pausa, nullptr);
+  }
+  struct stat st{};
+  if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
+  if (errno != ENOENT) return falha(errno);
+  if (::renameat(s.pasta(), de.c_str(), s.pasta(), para.c_str()) != 0) return falha(errno);
+  return feito();
 }
 
 // A try that did not place its text puts back what it moved, each only while its
@@ -346,61 +402,83 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para, cons
 // file, or the first other one), then the older backup copy.
 void desfazer(Salvamento& s) {
   if (s.proprio_na_copia) {
-    if (ocupar(s, s.copia, s.local.nome, s.st_proprio).feito()) s.proprio_na_copia = false;
-  } else if (!s.deslocados.empty()) {
-    struct stat st{};
-    if (::fstatat(s.pasta(), s.deslocados.front().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        ocupar(s, s.deslocados.front(), s.local.nome, st).feito())
-      s.deslocados.erase(s.deslocados.begin());
+    if (ocupar(s, s.copia, s.local.nome).feito()) s.proprio_na_copia = false;
+  } else if (!s.deslocados.empty() && ocupar(s, s.deslocados.front(), s.local.nome).feito()) {
+    s.deslocados.erase(s.deslocados.begin());
   }
-  if (!s.copia_velha.empty() && !s.proprio_na_copia && ocupar(s, s.copia_velha, s.copia, s.st_velha).feito()) {
+  if (!s.copia_velha.empty() && !s.proprio_na_copia && ocupar(s, s.copia_velha, s.copia).feito()) {
     s.copia_velha.clear();
-    s.velha = Descritor();
+    s.velha.reset();
   }
+}
+
+// The older backup copy, about to be set aside: the content it has now, when it
+// can be read and reads as data. Only such a copy gives way to a newer one, and only
+// while its kept name still holds that content.
+std::optional<Impressao> copia_que_cede(const Salvamento& s, int fd) {
+  struct stat st{};
+  Impressao impressao;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || arquivos::impressao_do_arquivo(fd, impressao) != 0)
+    return std::nullopt;
+  if (impressao == s.saber.copia_conhecida || ler_dados_de(fd)) return impressao;
+  return std::nullopt;
 }
 
 // The program's own file leaves the data file's name straight for the backup copy's,
 // once the older backup copy is kept aside: a crash before the new text takes the
 // name leaves the last text where the next start falls back on.
-Passo afastar_proprio(Salvamento& s, Descritor visto, const struct stat& st) {
+Passo afastar_proprio(Salvamento& s) {
   struct stat b{};
   if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0) {
     Descritor velha(abrir_para_ler(s.pasta(), s.copia));
-    if (velha.valido() && ::fstat(velha.get(), &b) != 0) return falha(errno);
+    std::optional<Impressao> cede = velha.valido() ? copia_que_cede(s, velha.get()) : std::nullopt;
     std::string para;
-    // An older copy that did not load at start-up may be the only trace of something.
-    const std::string_view tipo = s.copia_ilegivel ? ILEGIVEL : GUARDADO;
-    const Passo p = tirar_do_caminho(s.pasta(), s.copia, s.copia, tipo, s.carimbo, s.colocacao, para);
+    // An older copy that does not read may be the only trace of something.
+    const std::string_view tipo = cede ? GUARDADO : ILEGIVEL;
+    const Passo p = tirar_do_caminho(s, s.copia, s.copia, tipo, s.colocacao(), para);
     if (p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.copia)) return MUDOU;
     if (!p.feito()) return p;
     s.copia_velha = std::move(para);
-    s.velha = std::move(velha);
-    s.st_velha = b;
+    s.velha = cede;
   } else if (errno != ENOENT) {
     return falha(errno);
   }
-  const Passo p = ocupar(s, s.local.nome, s.copia, st);
+  const Passo p = ocupar(s, s.local.nome, s.copia);
   if (!p.feito()) {
     desfazer(s);
     return p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome) ? MUDOU : p;
   }
   s.proprio_na_copia = true;
-  s.proprio = std::move(visto);
-  s.st_proprio = st;
-  if (arquivos::e_o_arquivo(s.pasta(), s.copia.c_str(), st)) return FEITO;
+  // What went is judged by what it is now: where a file system numbers names rather
+  // than files (sshfs), a version renamed over the data file on the server since the
+  // look went in its stead, under the number the name had.
+  Descritor foi(abrir_para_ler(s.pasta(), s.copia));
+  struct stat st{};
+  bool proprio = false;
+  int e = !foi.valido() ? errno : ::fstat(foi.get(), &st) != 0 ? errno : conferir_proprio(s, foi.get(), st, proprio);
+  if (e) {
+    // Nobody can tell what went: everything goes back.
+    desfazer(s);
+    return e == ENOENT ? MUDOU : falha(e);
+  }
+  if (proprio) {
+    s.proprio = std::move(foi);
+    s.st_proprio = st;
+    return FEITO;
+  }
   // Another file took the data file's name between the look and the rename, and
   // went in its stead: kept aside as a file of others, and the older copy goes back.
   std::string para;
-  const Passo q = tirar_do_caminho(s.pasta(), s.copia, s.local.nome, GUARDADO, s.carimbo, s.colocacao, para);
+  const Passo q = tirar_do_caminho(s, s.copia, s.local.nome, GUARDADO, s.colocacao(), para);
   if (!q.feito()) {
     desfazer(s);
     return q;
   }
   s.proprio_na_copia = false;
   s.deslocados.push_back(std::move(para));
-  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia, s.st_velha).feito()) {
+  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
     s.copia_velha.clear();
-    s.velha = Descritor();
+    s.velha.reset();
   }
   return FEITO;
 }
@@ -412,25 +490,30 @@ Passo afastar(Salvamento& s) {
   if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? FEITO : falha(errno);
   // The user's own arrangement: the next look treats it as one found there.
   if (pasta_ou_ligacao(st)) return MUDOU;
-  Descritor visto;
-  if (S_ISREG(st.st_mode)) {
-    visto = Descritor(abrir_para_ler(s.pasta(), s.local.nome));
-    if (visto.valido() && ::fstat(visto.get(), &st) != 0) return falha(errno);
-    if (!visto.valido() && errno == ENOENT) return MUDOU;
+  if (S_ISREG(st.st_mode) && !s.proprio_na_copia) {
+    // A file that cannot be read may be the program's own last text: moved aside as
+    // another's, a crash before the new text takes the name would leave the next
+    // start only the older backup copy. The save does not guess.
+    Descritor visto(abrir_para_ler(s.pasta(), s.local.nome));
+    // FUSE answers ENOENT for a file that stands there while a rename over the name
+    // is under way: look again.
+    if (!visto.valido()) return errno == ENOENT ? MUDOU : falha(errno);
+    bool proprio = false;
+    if (::fstat(visto.get(), &st) != 0) return falha(errno);
+    if (int e = conferir_proprio(s, visto.get(), st, proprio)) return falha(e);
+    if (proprio) return afastar_proprio(s);
   }
-  if (visto.valido() && !s.proprio_na_copia && e_proprio(s, visto.get(), st))
-    return afastar_proprio(s, std::move(visto), st);
   // Anything else is moved aside whole, a named pipe or a device unread.
   std::string para;
   const std::string_view tipo = S_ISREG(st.st_mode) ? GUARDADO : ILEGIVEL;
-  const Passo p = tirar_do_caminho(s.pasta(), s.local.nome, s.local.nome, tipo, s.carimbo, s.colocacao, para);
+  const Passo p = tirar_do_caminho(s, s.local.nome, s.local.nome, tipo, s.colocacao(), para);
   if (p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome)) return MUDOU;
   if (!p.feito()) return p;
   s.deslocados.push_back(std::move(para));
   // What went may be a folder or a link put at the name since the look: back in place.
   struct stat foi{};
   if (::fstatat(s.pasta(), s.deslocados.back().c_str(), &foi, AT_SYMLINK_NOFOLLOW) == 0 && pasta_ou_ligacao(foi)) {
-    if (ocupar(s, s.deslocados.back(), s.local.nome, foi).feito()) s.deslocados.pop_back();
+    if (ocupar(s, s.deslocados.back(), s.local.nome).feito()) s.deslocados.pop_back();
     return MUDOU;
   }
   return FEITO;
@@ -444,7 +527,7 @@ Passo tirar_e_ocupar(Salvamento& s) {
   try {
     Passo p = afastar(s);
     for (int chegadas = 0; p.feito(); ++chegadas) {
-      p = ocupar(s, s.temporario, s.local.nome, s.st_escrito);
+      p = ocupar(s, s.temporario, s.local.nome);
       if (p.feito()) {
         s.no_lugar = true;
         return FEITO;
@@ -464,10 +547,10 @@ Passo tirar_e_ocupar(Salvamento& s) {
 // takes; a way the file system lacks hands on to the next, which the folder keeps.
 Passo por_no_lugar(Salvamento& s) {
   for (;;) {
-    const Passo p = s.colocacao == Colocacao::troca ? trocar(s) : tirar_e_ocupar(s);
+    const Passo p = s.colocacao() == Colocacao::troca ? trocar(s) : tirar_e_ocupar(s);
     if (p.desfecho != Desfecho::nao_serve) return p;
-    if (s.colocacao == Colocacao::olhando) return falha(EINVAL);
-    s.colocacao = static_cast<Colocacao>(static_cast<int>(s.colocacao) + 1);
+    if (s.colocacao() == Colocacao::olhando) return falha(EINVAL);
+    s.colocacao() = static_cast<Colocacao>(static_cast<int>(s.colocacao()) + 1);
   }
 }
 
@@ -475,25 +558,28 @@ Passo por_no_lugar(Salvamento& s) {
 
 // The program's own last text, open as `fd` at `onde`, becomes the backup copy the
 // user owns, in place of the older one; the backup copy is never rewritten in place.
+// The folder was flushed with the new text in place before.
 void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
-  if (s.copia_ilegivel && onde != s.copia) {
-    // A backup copy that did not load at start-up may be the only trace of
-    // something: kept aside before a newer one takes its name, or left as it is
-    // until a later save can.
-    struct stat b{};
+  if (onde != s.copia && !s.saber.copia_vista) {
+    // A backup copy this process has not met may be the only trace of something
+    // when it does not read as data: kept aside before a newer one takes its name,
+    // or left as it is until a later save can.
+    Descritor velha(abrir_para_ler(s.pasta(), s.copia));
+    const bool nenhuma = !velha.valido() && errno == ENOENT;
     std::string para;
-    if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(b.st_mode) &&
-        !tirar_do_caminho(s.pasta(), s.copia, s.copia, ILEGIVEL, s.carimbo, s.colocacao, para).feito())
+    if (!nenhuma && !(velha.valido() && copia_que_cede(s, velha.get())) &&
+        !tirar_do_caminho(s, s.copia, s.copia, ILEGIVEL, s.colocacao(), para).feito() && !sumiu(s.pasta(), s.copia))
       return;
   }
-  s.copia_ilegivel = false;
-  // After a power loss the backup copy must not be found holding the text that the
-  // data file still has: the data file's new name reaches the disk first.
-  ::fsync(s.pasta());
   if (st.st_uid == ::geteuid()) {
     // The data file may have been readable by all.
     (void)::fchmod(fd.get(), 0600);
-    if (onde != s.copia) (void)::renameat(s.pasta(), onde.c_str(), s.pasta(), s.copia.c_str());
+    if (onde != s.copia) {
+      descarregar_pasta(s);
+      if (::renameat(s.pasta(), onde.c_str(), s.pasta(), s.copia.c_str()) != 0) return;
+      s.por_descarregar = true;
+    }
+    s.copia_feita = true;
     return;
   }
   // Another account's file (one restored as root, say) cannot be made owner-only:
@@ -502,13 +588,16 @@ void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, co
   Descritor nova;
   struct stat st_nova{};
   if (arquivos::criar_novo(s.pasta(), s.copia_temporaria.c_str(), nova) != 0) return;
-  Impressao copiada;
+  Impressao copiada, ainda;
   int e = ::fstat(nova.get(), &st_nova) == 0 ? 0 : errno;
   if (!e) e = arquivos::copiar(fd.get(), nova.get(), copiada);
   if (!e) e = nova.fechar();
-  if (!e && copiada == *s.conhecido && (onde == s.copia || arquivos::e_o_arquivo(s.pasta(), onde.c_str(), st)) &&
+  if (!e && copiada == *s.saber.conhecido &&
+      (onde == s.copia || (impressao_de(s.pasta(), onde, ainda) && ainda == copiada)) &&
       ::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
-    if (onde != s.copia) ::unlinkat(s.pasta(), onde.c_str(), 0);
+    s.por_descarregar = true;
+    s.copia_feita = true;
+    if (onde != s.copia) remover(s, onde);
     return;
   }
   if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova))
@@ -522,7 +611,9 @@ void arquivar_deslocado(Salvamento& s, const std::string& guardado, bool posto) 
   Descritor fd(abrir_para_ler(s.pasta(), guardado));
   struct stat st{};
   if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return;
-  if (posto && !s.proprio_na_copia && e_proprio(s, fd.get(), st)) {
+  bool proprio = false;
+  // One that cannot be read stays kept: it is never taken for the program's own.
+  if (posto && !s.proprio_na_copia && conferir_proprio(s, fd.get(), st, proprio) == 0 && proprio) {
     fazer_copia(s, guardado, fd, st);
     return;
   }
@@ -530,16 +621,15 @@ void arquivar_deslocado(Salvamento& s, const std::string& guardado, bool posto) 
   if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) (void)::fchmod(fd.get(), 0600);
   if (guardado.find(GUARDADO) == std::string::npos || ler_dados_de(fd.get())) return;
   std::string para;
-  (void)tirar_do_caminho(s.pasta(), guardado, s.local.nome, ILEGIVEL, s.carimbo, s.colocacao, para);
+  (void)tirar_do_caminho(s, guardado, s.local.nome, ILEGIVEL, s.colocacao(), para);
 }
 
 void arquivar(Salvamento& s, bool posto) {
-  // The older backup copy gives way to the newer once the new text is in place; one
-  // that did not load at start-up stays kept.
-  if (posto && !s.copia_velha.empty()) {
-    if (!s.copia_ilegivel && s.velha.valido() && arquivos::e_o_arquivo(s.pasta(), s.copia_velha.c_str(), s.st_velha))
-      ::unlinkat(s.pasta(), s.copia_velha.c_str(), 0);
-    s.copia_ilegivel = false;
+  // The older backup copy gives way to the newer once the new text is in place,
+  // judged by what its kept name holds now; one that did not read as data stays kept.
+  if (posto && !s.copia_velha.empty() && s.velha) {
+    Impressao agora;
+    if (impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) remover(s, s.copia_velha);
   }
   if (posto && s.proprio_na_copia) fazer_copia(s, s.copia, s.proprio, s.st_proprio);
   for (const std::string& guardado : s.deslocados) arquivar_deslocado(s, guardado, posto);
@@ -568,9 +658,9 @@ Passo salvar_em(Salvamento& s, std::string_view texto) {
   } catch (const std::bad_alloc&) {
     // Each stays kept under the name it has: filing them is no part of the outcome.
   }
-  // The new text is in place; a folder that cannot be flushed changes nothing the
-  // caller could undo.
-  if (p.feito()) ::fsync(s.pasta());
+  // The new text in place reaches the disk before the save says so; a folder that
+  // cannot be flushed changes nothing the caller could undo.
+  if (p.feito()) descarregar_pasta(s);
   return p;
 }
 
@@ -594,13 +684,20 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
     if (::fstat(local.pasta, &onde) != 0) return Falha{arquivos::erro_do_sistema(errno)};
     if (onde.st_dev != pasta.dispositivo_) {
       pasta.dispositivo_ = onde.st_dev;
-      pasta.colocacao_ = Colocacao::troca;
+      pasta.saber_.colocacao = Colocacao::troca;
+      pasta.saber_.copia_vista = false;
     }
 
-    Salvamento s{local, pasta.conhecido_, pasta.copia_ilegivel_, pasta.colocacao_};
+    Salvamento s{local, pasta.saber_};
+    // No cut makes them differ: the name is too long for the names a save needs.
+    if (s.nomes_se_encontram()) return Falha{arquivos::erro_do_sistema(ENAMETOOLONG)};
     const Passo p = salvar_em(s, texto);
     if (p.feito()) {
-      pasta.conhecido_ = arquivos::impressao_de(texto);
+      if (s.copia_feita) {
+        pasta.saber_.copia_conhecida = pasta.saber_.conhecido;
+        pasta.saber_.copia_vista = true;
+      }
+      pasta.saber_.conhecido = arquivos::impressao_de(texto);
       return Nada{};
     }
     if (p.desfecho != Desfecho::mudou) return Falha{arquivos::erro_do_sistema(p.erro)};

@@ -47,10 +47,9 @@ struct Carga {
 // folder lock both create it this way.
 int criar_pastas(const std::filesystem::path& pasta);
 
-// `pasta` joined with "dados.json"; the data file's path with its extension
-// replaced by "json.tmp" and "json.bak".
+// `pasta` joined with "dados.json"; the backup copy beside the data file `arquivo`:
+// its extension replaced by "json.bak", cut to fit as the save cuts it.
 std::filesystem::path caminho_dos_dados(const std::filesystem::path& pasta);
-std::filesystem::path caminho_temporario(const std::filesystem::path& arquivo);
 std::filesystem::path caminho_da_copia(const std::filesystem::path& arquivo);
 
 namespace detalhe {
@@ -68,6 +67,23 @@ struct Impressao {
 // that refuses to replace, without the exchange (the kernel's exFAT, vfat before
 // Linux 6.0); neither flag, but hard links (NFS, sshfs); neither (FUSE).
 enum class Colocacao : std::uint8_t { troca, sem_substituir, ligacoes, olhando };
+
+// What the saves of one process know of the data file and the folder it stands in.
+struct Saber {
+  // The content of the data file as this process loaded it or last wrote it: only a
+  // file with that content becomes the backup copy.
+  std::optional<Impressao> conhecido;
+  // The content of the backup copy as this process made it or loaded it: one with it
+  // reads as data.
+  std::optional<Impressao> copia_conhecida;
+  // Whether this process has met the backup copy that stands at its name (made it,
+  // or loaded it at start-up): one it has not is read before it gives way, and kept
+  // aside when it does not read as data.
+  bool copia_vista = false;
+  // The way the folder has shown it takes; learnt by the first save that meets a
+  // refusal, kept for the later ones.
+  Colocacao colocacao = Colocacao::troca;
+};
 }  // namespace detalhe
 
 // The data folder held open, and what the saves of this process know of the data
@@ -109,13 +125,8 @@ class PastaDeDados {
 
   std::filesystem::path caminho_;
   int descritor_ = -1;
-  // The content of the data file as this process loaded it or last wrote it: only a
-  // file with that content becomes the backup copy.
-  std::optional<detalhe::Impressao> conhecido_;
-  bool copia_ilegivel_ = false;  // the backup copy did not load at start-up and is not yet kept aside
-  // The way the folder of the data file (on the device `dispositivo_`) has shown it
-  // takes; learnt by the first save that meets a refusal, kept for the later ones.
-  detalhe::Colocacao colocacao_ = detalhe::Colocacao::troca;
+  detalhe::Saber saber_;
+  // The device of the folder the way in `saber_` was learnt on.
   dev_t dispositivo_ = 0;
 };
 
@@ -126,8 +137,7 @@ std::optional<Dados> ler_dados(const std::filesystem::path& arquivo);
 // "dados.json", else the backup copy, else empty data. Writes nothing. A data file
 // that is a link to a regular file is read at its target, and its backup copy is
 // the one beside the target; a link that leads nowhere reachable gives empty data.
-// Remembers in `pasta`, for its saves, which file it loaded and whether an
-// unreadable backup copy must be set aside before it is replaced.
+// Remembers in `pasta`, for its saves, the content of the file it loaded.
 Carga carregar_dados(PastaDeDados& pasta);
 
 // Writes the temporary file (created anew, flushed to disk, never through a link)

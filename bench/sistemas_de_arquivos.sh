@@ -22,14 +22,27 @@
 # asked, puts each text in place by a bare rename under the waiting client: nearly
 # every version must then come out lost, or the measurement is not seeing losses.
 #
+# --escritores says where the sync client writes: "montagem" (the default) through
+# the mount, beside the program; "servidor", on sshfs only, in the folder the sshd
+# serves, as a sync client on the server or another machine writing there does
+# (--cliente-no-servidor): the program's saves then meet renames the mount has not
+# heard of, and the versions are counted from the server's files. Mounts without a
+# server's side skip it. Saves alone run once a system and way, whatever the list.
+# That client keeps its own cadence (--cadencia-servidor, 15 ms by default, about
+# one save through sshfs here): a faster one, waiting, renames each version while
+# the save that took the last is still under way, so that every save meets one and
+# none starts from its own text, which is where the mount's old numbers matter.
+#
 # The mount tools are only needed here: missing ones are installed with apt-get
 # (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3).
 #
 # usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS]
-#          [--cadencia-local MS] [--vezes N] [--sistemas "ext4 tmpfs sshfs exfat fusefat"]
-#          [--formas "direto ligacao"] [--clientes "sem espera substitui controle"]
+#          [--cadencia-local MS] [--cadencia-servidor MS] [--vezes N]
+#          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
+#          [--clientes "sem espera substitui controle"] [--escritores "montagem servidor"]
 #          [--build DIR] [--tempo-de-salvar S] [--limite S] [--manter]
-# Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, two
+# Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, 15 ms
+# from the sshfs server's side, a client writing through the mount, two
 # runs of each, build folder build-sistemas (configured without the window). A run
 # stops saving after 150 s (fewer saves are then counted, and its line says so) and
 # is stopped after 300 s in all; the work folder is removed at the end (--manter
@@ -40,10 +53,12 @@ RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 SALVAMENTOS=800
 CADENCIA=3
 CADENCIA_LOCAL=0
+CADENCIA_SERVIDOR=15
 VEZES=2
 SISTEMAS="ext4 tmpfs sshfs exfat fusefat"
 FORMAS="direto ligacao"
 CLIENTES="sem espera substitui"
+ESCRITORES="montagem"
 BUILD="$RAIZ/build-sistemas"
 TEMPO_DE_SALVAR=150
 LIMITE=300
@@ -53,10 +68,12 @@ while (($#)); do
     --salvamentos) SALVAMENTOS="$2"; shift 2 ;;
     --cadencia) CADENCIA="$2"; shift 2 ;;
     --cadencia-local) CADENCIA_LOCAL="$2"; shift 2 ;;
+    --cadencia-servidor) CADENCIA_SERVIDOR="$2"; shift 2 ;;
     --vezes) VEZES="$2"; shift 2 ;;
     --sistemas) SISTEMAS="$2"; shift 2 ;;
     --formas) FORMAS="$2"; shift 2 ;;
     --clientes) CLIENTES="$2"; shift 2 ;;
+    --escritores) ESCRITORES="$2"; shift 2 ;;
     --build) BUILD="$(realpath -m "$2")"; shift 2 ;;
     --tempo-de-salvar) TEMPO_DE_SALVAR="$2"; shift 2 ;;
     --limite) LIMITE="$2"; shift 2 ;;
@@ -224,11 +241,13 @@ montar_fusefat() {
   esperar_montagem "$PONTO"
 }
 
-# rodar <system> <way> <client> <n>
+# rodar <system> <way> <client> <where it writes> <n>
 rodar() {
-  local sistema="$1" forma="$2" cliente="$3" n="$4" nome pasta cadencia args=() saida rc
+  local sistema="$1" forma="$2" cliente="$3" escritor="$4" n="$5" nome pasta cadencia args=() saida rc
   nome="$forma-$cliente-$n"
+  [ "$escritor" = servidor ] && nome="$forma-$cliente-servidor-$n"
   case "$sistema" in ext4 | tmpfs) cadencia="$CADENCIA_LOCAL" ;; *) cadencia="$CADENCIA" ;; esac
+  [ "$escritor" = servidor ] && cadencia="$CADENCIA_SERVIDOR"
   case "$cliente" in
     sem) cadencia=sem-cliente ;;
     substitui) args+=(--substitui) ;;
@@ -243,21 +262,21 @@ rodar() {
     ln -s "$PONTO/$nome/dados.json" "$pasta/dados.json"
   fi
   [ -n "$SERVIDOR" ] && args+=(--servidor "$SERVIDOR/$nome")
-  echo "== $sistema, $forma, client $cliente, run $n"
+  [ "$escritor" = servidor ] && args+=(--cliente-no-servidor)
+  echo "== $sistema, $forma, client $cliente writing on the $escritor side, run $n"
   set +e
   saida="$(timeout "$LIMITE" "$MEDIR" "$pasta" "$SALVAMENTOS" "$cadencia" --semente "$n" \
     --ate "$TEMPO_DE_SALVAR" --rotulo "$sistema" "${args[@]}" 2>&1)"
   rc=$?
   set -e
   echo "$saida"
+  local quem="mount=$sistema data-file=$forma client=$cliente writer=$escritor run=$n"
   if ((rc == 124)); then
-    echo "RESULT mount=$sistema data-file=$forma client=$cliente run=$n: NOT MEASURED, stopped after $LIMITE s" |
-      tee -a "$RESULTADOS"
+    echo "RESULT $quem: NOT MEASURED, stopped after $LIMITE s" | tee -a "$RESULTADOS"
   elif grep -q '^RESULT ' <<<"$saida"; then
     grep '^RESULT ' <<<"$saida" | sed "s/^RESULT /RESULT run=$n exit=$rc /" >>"$RESULTADOS"
   else
-    echo "RESULT mount=$sistema data-file=$forma client=$cliente run=$n: NOT MEASURED, exit $rc" |
-      tee -a "$RESULTADOS"
+    echo "RESULT $quem: NOT MEASURED, exit $rc" | tee -a "$RESULTADOS"
   fi
 }
 
@@ -271,7 +290,16 @@ for sistema in $SISTEMAS; do
   "$SONDAR" "$PONTO" | sed 's/^/   /'
   for forma in $FORMAS; do
     for cliente in $CLIENTES; do
-      for ((n = 1; n <= VEZES; n++)); do rodar "$sistema" "$forma" "$cliente" "$n"; done
+      # Alone there is no client, and so nowhere it writes to tell runs apart.
+      escritores="$ESCRITORES"
+      [ "$cliente" = sem ] && escritores=montagem
+      for escritor in $escritores; do
+        if [ "$escritor" = servidor ] && [ -z "$SERVIDOR" ]; then
+          echo "== $sistema has no server's side: no client writing there"
+          continue
+        fi
+        for ((n = 1; n <= VEZES; n++)); do rodar "$sistema" "$forma" "$cliente" "$escritor" "$n"; done
+      done
     done
   done
 done

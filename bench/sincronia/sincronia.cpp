@@ -4,7 +4,7 @@
 //
 //   sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente>
 //                      [--substitui] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
-//                      [--servidor DIR] [--controle]
+//                      [--servidor DIR [--cliente-no-servidor]] [--controle]
 //
 // The program opens the folder as Sorvanta does, loads, and saves changing data N
 // times in a row on its main thread. Meanwhile a separate process, the sync client,
@@ -28,6 +28,13 @@
 // `--servidor` names the data file's folder as the sshfs server sees it: the
 // backup copy's identity and the files are looked at there too, since sshfs
 // numbers each name of a file on its own.
+//
+// `--cliente-no-servidor` (with `--servidor`) runs the client on the server's
+// side: it writes its ".sinc-<n>" files and renames them over the data file in that
+// folder, as a sync client on the server or another machine writing there does,
+// while the program saves through the mount. The mount then learns of each rename
+// only when it asks again, and may still give the data file's name the number it
+// had before. What is lost is counted from the files there, as the client sees them.
 //
 // `--controle` puts each text in place by a bare write and rename(2) instead of the
 // save, which keeps nothing: the measurement's own check, where nearly every version
@@ -97,13 +104,14 @@ struct Opcoes {
   std::optional<fs::path> servidor;
   bool substitui = false;  // the client replaces its own version still in place
   bool controle = false;   // plain rename instead of the save
+  bool cliente_no_servidor = false;  // the client writes in `servidor`, not through the mount
 };
 
 [[noreturn]] void uso(const char* motivo) {
   fprintf(stderr,
           "sorvanta_sincronia: %s\n"
           "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente> [--substitui] [--semente N]"
-          " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR] [--controle]\n",
+          " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR [--cliente-no-servidor]] [--controle]\n",
           motivo);
   exit(1);
 }
@@ -121,8 +129,8 @@ Opcoes ler_opcoes(int argc, char** argv) {
   }
   for (int i = 4; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--substitui" || a == "--controle") {
-      (a == "--substitui" ? o.substitui : o.controle) = true;
+    if (a == "--substitui" || a == "--controle" || a == "--cliente-no-servidor") {
+      (a == "--substitui" ? o.substitui : a == "--controle" ? o.controle : o.cliente_no_servidor) = true;
       continue;
     }
     if (i + 1 >= argc) uso("an option without its value");
@@ -140,6 +148,8 @@ Opcoes ler_opcoes(int argc, char** argv) {
     else
       uso("unknown option");
   }
+  if (o.cliente_no_servidor && !o.servidor) uso("--cliente-no-servidor needs --servidor");
+  if (o.cliente_no_servidor && !o.cadencia_ms) uso("--cliente-no-servidor needs a client");
   return o;
 }
 
@@ -479,6 +489,10 @@ int main(int argc, char** argv) {
   const fs::path pasta_do_alvo = alvo.parent_path();
   const std::string nome = alvo.filename().string();
   const std::string montagem = tipo_de_montagem(pasta_do_alvo);
+  // Where the client writes, and whose files are counted afterwards: on the server's
+  // side, the folder as it is there, not as the mount last heard of it.
+  const fs::path pasta_contada = o.cliente_no_servidor ? *o.servidor : pasta_do_alvo;
+  const fs::path alvo_contado = pasta_contada / nome;
 
   const Dados base = sorvanta_bench::gerar_dados(4, 12, 20, o.semente);
   const std::size_t bytes_do_texto = dados_para_json_indentado(dados_do_salvamento(base, o.salvamentos)).size();
@@ -487,7 +501,7 @@ int main(int argc, char** argv) {
   pid_t pid = -1;
   int parar = -1, relatorio = -1;
   if (o.cadencia_ms) {
-    const int pasta_do_cliente = ::open(pasta_do_alvo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int pasta_do_cliente = ::open(pasta_contada.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int p_parar[2], p_relatorio[2];
     if (pasta_do_cliente < 0 || ::pipe2(p_parar, O_CLOEXEC) != 0 || ::pipe2(p_relatorio, O_CLOEXEC) != 0) {
       fprintf(stderr, "sorvanta_sincronia: cannot start the client: %s\n", strerror(errno));
@@ -552,7 +566,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<Arquivo> arquivos;
-  if (!examinar(pasta_do_alvo, nome, arquivos)) return 1;
+  if (!examinar(pasta_contada, nome, arquivos)) return 1;
   if (via_ligacao && fs::weakly_canonical(o.pasta) != pasta_do_alvo && !examinar(o.pasta, nome, arquivos)) return 1;
   std::unordered_map<Marca128, std::vector<const Arquivo*>, HashDaMarca> por_marca;
   std::map<std::string, long> por_tipo;
@@ -607,11 +621,14 @@ int main(int argc, char** argv) {
     return "missing";
   };
   const fs::path copia = caminho_da_copia(alvo);
+  const fs::path copia_contada = caminho_da_copia(alvo_contado);
 
-  printf("conditions: folder %s, data file %s%s, mount %s%s%s, text %zu bytes, loaded %s\n", o.pasta.c_str(),
+  printf("conditions: folder %s, data file %s%s, mount %s%s%s, text %zu bytes, loaded %s%s%s\n", o.pasta.c_str(),
          via_ligacao ? "linked to " : "", via_ligacao ? alvo.c_str() : "direct", montagem.c_str(),
          o.rotulo.empty() ? "" : " ", o.rotulo.c_str(), bytes_do_texto,
-         carga.origem == OrigemDosDados::vazio ? "nothing" : "a file");
+         carga.origem == OrigemDosDados::vazio ? "nothing" : "a file",
+         o.cliente_no_servidor ? ", client writing on the server's side in " : "",
+         o.cliente_no_servidor ? pasta_contada.c_str() : "");
   const std::string parou = feitos < o.salvamentos ? " of " + std::to_string(o.salvamentos) + " (time limit)" : "";
   printf("saves: %ld%s, ok %ld, failed %ld, %.2f ms each on average, longest %.1f ms, all in %.1f s\n", feitos,
          parou.c_str(), certos, feitos - certos, soma_ms / double(feitos), maior_ms, total_ms / 1000);
@@ -642,7 +659,7 @@ int main(int argc, char** argv) {
   printf("kept files: %ld, holding a save's text %ld, a client version %ld, something else %ld\n", guardados,
          guardados_proprios, guardados_versoes, guardados_outros);
   printf("data file: %s; backup: %s; backup is the data file under another name (as the mount says): %s\n",
-         conteudo_de(alvo).c_str(), conteudo_de(copia).c_str(), sim_nao(mesmo_arquivo(alvo, copia)));
+         conteudo_de(alvo_contado).c_str(), conteudo_de(copia_contada).c_str(), sim_nao(mesmo_arquivo(alvo, copia)));
   printf("  as the mount says: data file %s, backup %s\n", identidade(alvo).c_str(), identidade(copia).c_str());
   std::string no_servidor;
   if (o.servidor) {
@@ -677,7 +694,7 @@ int main(int argc, char** argv) {
     std::string falta;
     if (!ler_dados(alvo)) falta += " the data file does not load;";
     if (!ler_dados(copia)) falta += " the backup copy does not load;";
-    if (ultimo_certo && conteudo_de(alvo) != "a save's text") falta += " the data file is not a save's text;";
+    if (ultimo_certo && conteudo_de(alvo_contado) != "a save's text") falta += " the data file is not a save's text;";
     if (problemas.empty() && falta.empty()) {
       verificacao = " check=passed";
       printf("check: only the data file and its backup copy are left, and both load\n");
@@ -700,7 +717,7 @@ int main(int argc, char** argv) {
     snprintf(perdas, sizeof perdas, "%ld (%.2f%%)", perdidas,
              em_jogo <= 0 ? 0.0 : 100.0 * double(perdidas) / double(em_jogo));
   printf(
-      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s versions-renamed=%zu client-replaced=%ld"
+      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld"
       " every=%.2fms lost=%s"
       " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld backup-is-data=%s%s%s seed=%llu\n",
       montagem.c_str(), o.rotulo.empty() ? "" : ":", o.rotulo.c_str(), via_ligacao ? "link" : "direct",
@@ -708,6 +725,7 @@ int main(int argc, char** argv) {
       o.substitui     ? "(replacing)"
       : o.cadencia_ms ? "(waiting)"
                       : "",
+      o.cliente_no_servidor ? " client-at=server" : "",
       cli.renomeadas.size(), do_cliente, cli.intervalo_medio_ms, perdas, certos, feitos - certos,
       porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(), guardados,
       guardados_proprios, sim_nao(mesmo_arquivo(alvo, copia)), no_servidor.c_str(), verificacao.c_str(),

@@ -1227,7 +1227,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     // copy aside: it went in the older copy's stead, and is kept, not removed as the
     // older copy (sshfs gives it the number the name had).
     if (!troca)
-      casos.push_back({"posto no lugar da copia antes de afasta-la" + de, carregado_velho, [] {}, com("Velho"), "", velho,
+      casos.push_back({"posto no lugar da copia antes de afasta-la" + de, carregado_velho, [] {}, com("Velho"), "",
+                       velho,
                        [&] {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
                        },

@@ -197,11 +197,11 @@ bool repetido(const Salvamento& s, const std::string& nome, const struct stat& s
 // answer in `proprio`, or the errno of a read that failed, when nobody can tell.
 int conferir_proprio(const Salvamento& s, int fd, const struct stat& st, bool& proprio) {
   proprio = false;
-  if (!S_ISREG(st.st_mode) || !s.saber.conhecido || static_cast<std::uint64_t>(st.st_size) != s.saber.conhecido->tamanho)
-    return 0;
+  const auto& conhecido = s.saber.conhecido;
+  if (!S_ISREG(st.st_mode) || !conhecido || static_cast<std::uint64_t>(st.st_size) != conhecido->tamanho) return 0;
   Impressao impressao;
   if (int e = arquivos::impressao_do_arquivo(fd, impressao)) return e;
-  proprio = impressao == *s.saber.conhecido;
+  proprio = impressao == *conhecido;
   return 0;
 }
 

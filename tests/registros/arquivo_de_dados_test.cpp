@@ -372,6 +372,14 @@ class ArquivoDeDados : public ::testing::Test {
     }
     return salvar_dados(d, *aberta_);
   }
+  // A start in a fresh folder whose data file is a link to `alvo`, holding `bytes`.
+  Carga comecar_ligado_a(const fs::path& alvo, std::string_view bytes) {
+    fs::remove_all(raiz_);
+    gravar(alvo, bytes);
+    fs::create_directories(pasta_);
+    fs::create_symlink(alvo, arquivo());
+    return carregar();
+  }
   // What the next start on `pasta` loads; the current start's saves go on as before.
   static Dados no_disco(const fs::path& pasta) {
     auto p = PastaDeDados::abrir(pasta);
@@ -1490,11 +1498,7 @@ TEST_F(ArquivoDeDados, NomesLongos) {
       nome.resize(tamanho - 5, 'a');
       nome += ".json";
       ASSERT_EQ(nome.size(), tamanho);
-      fs::remove_all(raiz_);
-      gravar(sincronizada / nome, velho);
-      fs::create_directories(pasta_);
-      fs::create_symlink(sincronizada / nome, arquivo());
-      ASSERT_EQ(carregar().dados, com("Velho"));
+      ASSERT_EQ(comecar_ligado_a(sincronizada / nome, velho).dados, com("Velho"));
 
       falhas = {.sem_troca = sem_troca};
       ASSERT_TRUE(salvar(com("Um")));
@@ -1538,11 +1542,7 @@ TEST_F(ArquivoDeDados, NomesLongosDemaisParaCortar) {
       SCOPED_TRACE(std::string(fim) + (sem_troca ? ", sem troca" : ""));
       std::string nome(255 - fim.size(), 'a');
       nome += fim;
-      fs::remove_all(raiz_);
-      gravar(sincronizada / nome, velho);
-      fs::create_directories(pasta_);
-      fs::create_symlink(sincronizada / nome, arquivo());
-      ASSERT_EQ(carregar().dados, com("Velho"));
+      ASSERT_EQ(comecar_ligado_a(sincronizada / nome, velho).dados, com("Velho"));
       falhas = {.sem_troca = sem_troca};
       const auto r = salvar(com("Novo"));
       falhas = {};

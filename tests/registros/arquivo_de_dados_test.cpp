@@ -177,8 +177,11 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   }
   if (std::string_view(velho) == falhas.nome) momento(Momento::tirar);
   if (std::string_view(velho) == std::string(falhas.nome) + ".bak") momento(Momento::tirar_copia);
-  if (por_descarregar && std::string_view(velho).starts_with(std::string(falhas.nome) + ".guardado-") &&
-      std::string_view(novo) == std::string(falhas.nome) + ".bak")
+  // The program's own file kept aside after the exchange, or a copy of it that is the
+  // user's own, filed as the backup copy.
+  const std::string nome(falhas.nome);
+  if (por_descarregar && std::string_view(novo) == nome + ".bak" &&
+      (std::string_view(velho).starts_with(nome + ".guardado-") || velho == nome + ".bak.tmp"))
     ++copias_antes_da_descarga;
   if (falha_sobre(novo)) return -1;
   const long r = chamada();
@@ -249,7 +252,8 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
   if (falha_sobre(novo)) return -1;
   const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
   if (r == 0) ++ligacoes_feitas;
-  // sshfs hands on the server's refusal of a taken name as a generic failure: EPERM.
+  // sshfs's sync client writes on the server's side: a link onto a name it took there,
+  // unknown to the kernel, comes back as the server's generic failure, EPERM.
   if (r != 0 && errno == EEXIST && falhas.numerados) errno = EPERM;
   if (r == 0) por_descarregar = true;
   if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
@@ -493,18 +497,8 @@ class ArquivoDeDados : public ::testing::Test {
   std::optional<PastaDeDados> aberta_;
 };
 
-// Whether `s` is whole UTF-8: no sequence cut short, none where a character cannot start.
-bool utf8_valido(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
+// Whether `s` is whole UTF-8, as the JSON reader tells: it refuses a text that is not.
+bool utf8_valido(std::string_view s) { return bool(json::ler_valor('"' + std::string(s) + '"')); }
 
 Dados com(std::string nome) {
   Dados d;
@@ -1648,7 +1642,11 @@ TEST_F(ArquivoDeDados, CopiaDeArquivoDeOutraConta) {
   if (filho == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(NINGUEM) != 0 || ::setuid(NINGUEM) != 0) ::_exit(2);
     if (carregar().dados != com("Um")) ::_exit(4);
-    ::_exit(salvar(com("Dois")) ? 0 : 5);
+    remocoes_antes_da_descarga = copias_antes_da_descarga = 0;
+    if (!salvar(com("Dois"))) ::_exit(5);
+    // The copy took the backup copy's name, and the kept original went, only once the
+    // exchange was on disk.
+    ::_exit(copias_antes_da_descarga == 0 && remocoes_antes_da_descarga == 0 ? 0 : 6);
   }
   int status = 0;
   ::waitpid(filho, &status, 0);

@@ -504,8 +504,8 @@ Passo afastar(Salvamento& s) {
     // FUSE answers ENOENT for a file that stands there while a rename over the name
     // is under way: look again.
     if (!visto.valido()) return errno == ENOENT ? MUDOU : falha(errno);
-    bool proprio = false;
     if (::fstat(visto.get(), &st) != 0) return falha(errno);
+    bool proprio = false;
     if (int e = conferir_proprio(s, visto.get(), st, proprio)) return falha(e);
     if (proprio) return afastar_proprio(s);
   }
@@ -564,7 +564,7 @@ Passo por_no_lugar(Salvamento& s) {
 
 // The program's own last text, open as `fd` at `onde`, becomes the backup copy the
 // user owns, in place of the older one; the backup copy is never rewritten in place.
-// The folder was flushed with the new text in place before.
+// Whatever takes the backup copy's name does so once the names before it are on disk.
 void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
   if (onde != s.copia && !s.saber.copia_vista) {
     // A backup copy this process has not met may be the only trace of something
@@ -599,12 +599,14 @@ void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, co
   if (!e) e = arquivos::copiar(fd.get(), nova.get(), copiada);
   if (!e) e = nova.fechar();
   if (!e && copiada == *s.saber.conhecido &&
-      (onde == s.copia || (impressao_de(s.pasta(), onde, ainda) && ainda == copiada)) &&
-      ::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
-    s.por_descarregar = true;
-    s.copia_feita = true;
-    if (onde != s.copia) remover(s, onde);
-    return;
+      (onde == s.copia || (impressao_de(s.pasta(), onde, ainda) && ainda == copiada))) {
+    descarregar_pasta(s);
+    if (::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
+      s.por_descarregar = true;
+      s.copia_feita = true;
+      if (onde != s.copia) remover(s, onde);
+      return;
+    }
   }
   if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova))
     ::unlinkat(s.pasta(), s.copia_temporaria.c_str(), 0);

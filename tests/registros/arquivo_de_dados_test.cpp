@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "privacidade/idioma/idioma.hpp"
@@ -55,9 +58,11 @@ struct Falhas {
   int por_no_lugar = 0;      // the errno of a rename or link onto `nome` that is not refused for its flags,
   int na_vez = 1;            // … from the `na_vez`-th such call on,
   int vezes = 1;             // … for this many calls
-  int abertura = 0;          // the errno of an open of `nome` for reading, …
+  int abertura = 0;          // the errno of an open of `abertura_de` (else `nome`) for reading, …
   int abertura_na_vez = 1;   // … the `abertura_na_vez`-th such open only
-  int leitura = 0;           // the errno of the first pread (a file's content read for its print)
+  const char* abertura_de = nullptr;
+  int leitura = 0;           // the errno of the first pread (a file's content read for its print), …
+  const char* leitura_de = nullptr;  // … or of the first of a file opened at this name once one was renamed onto it
   int exame_do_temporario = 0;  // the errno of fstat on the new temporary file
   // renameat2's flags the file system does not know. The kernel looks at the new
   // name first, whatever the file system knows: an exchange with nothing there is
@@ -71,8 +76,21 @@ struct Falhas {
   // A link onto `nome` made, and answered EEXIST, as NFS answers a request sent
   // again when its first answer was lost.
   bool eco = false;
-  int ausente = 0;           // looks at `nome` that find nothing, …
-  int ausente_desde = 1;     // … from the `ausente_desde`-th look on
+  // Looks at `nome` that find nothing from the `ausente_desde`-th look on: this many
+  // in a row, or on FUSE, which does so while a rename over the name is under way,
+  // all of them for `ausente_ms` milliseconds.
+  int ausente = 0;
+  int ausente_ms = 0;
+  int ausente_desde = 1;
+  // Change times in whole seconds, as FAT and sshfs keep them.
+  bool segundos = false;
+  // Milliseconds each flush of a folder takes, as a disk's can: the clock moves on
+  // during a save.
+  int descarga_lenta = 0;
+  // Right after a link onto `nome`, made or refused: a writer on the sshfs server
+  // moving versions aside. sshfs then looks the new name up, and a link made whose
+  // name is gone by then answers ENOENT.
+  std::function<void()> apos_ligar = {};
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
@@ -88,6 +106,9 @@ int aberturas = 0;       // opens of `nome` for reading so far
 int ligacoes_feitas = 0;  // hard links made
 int leituras = 0;        // preads so far
 int temporario_aberto = -1;  // the descriptor of the temporary file a save created
+bool renomeado_sobre = false;  // a file was renamed onto `leitura_de`
+int leitura_armada = -1;       // the descriptor whose first pread fails
+std::chrono::steady_clock::time_point sumido_desde;
 // The order of names and flushes: a file removed while a rename or link made before
 // it may not be on disk yet (a temporary file aside, whose bytes were never the only
 // copy of anything), the program's own file kept aside after the exchange renamed
@@ -95,6 +116,7 @@ int temporario_aberto = -1;  // the descriptor of the temporary file a save crea
 // could leave the backup copy holding what the data file still holds, or replace an
 // unreadable copy set aside), and a folder flushed with nothing new to flush.
 bool por_descarregar = true;
+bool salvamento_por_descarregar = false;  // … names the save itself changed: its temporary file goes only after them
 int remocoes_antes_da_descarga = 0;
 int copias_antes_da_descarga = 0;
 int descargas_a_toa = 0;
@@ -137,12 +159,21 @@ void numerar(struct stat* st, ino_t numero) {
   st->st_nlink = 1;
 }
 
+void em_segundos(struct stat* st) {
+  st->st_ctim.tv_nsec = 0;
+  st->st_mtim.tv_nsec = 0;
+}
+
 // A look at `nome`: FUSE may find nothing there for a moment.
 bool nada_a_vista(const char* nome) {
   if (std::string_view(nome) != falhas.nome) return false;
   momento(Momento::olhar);
   ++olhadas;
-  return falhas.ausente > 0 && olhadas >= falhas.ausente_desde && olhadas < falhas.ausente_desde + falhas.ausente;
+  if (falhas.ausente == 0 || olhadas < falhas.ausente_desde) return false;
+  if (!falhas.fuse) return olhadas < falhas.ausente_desde + falhas.ausente;
+  const auto agora = std::chrono::steady_clock::now();
+  if (olhadas == falhas.ausente_desde) sumido_desde = agora;
+  return agora - sumido_desde < std::chrono::milliseconds(falhas.ausente_ms);
 }
 
 // A rename or a link onto `novo`: the armed faults; -1 with errno when one fires.
@@ -185,7 +216,8 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
     ++copias_antes_da_descarga;
   if (falha_sobre(novo)) return -1;
   const long r = chamada();
-  if (r == 0) por_descarregar = true;
+  if (r == 0) por_descarregar = salvamento_por_descarregar = true;
+  if (r == 0 && falhas.leitura_de && std::string_view(novo) == falhas.leitura_de) renomeado_sobre = true;
   if (r == 0 && falhas.numerados) {
     const ino_t de_velho = numero_do_nome(velho);
     if (flags & RENAME_EXCHANGE) {
@@ -214,6 +246,7 @@ extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) 
   }
   const int r = static_cast<int>(::syscall(SYS_newfstatat, pasta, nome, st, flags));
   if (r == 0 && falhas.numerados) numerar(st, numero_do_nome(nome));
+  if (r == 0 && falhas.segundos) em_segundos(st);
   return r;
 }
 
@@ -232,6 +265,7 @@ extern "C" int fstat(int fd, struct stat* st) noexcept {
   static const auto seguinte = proxima<int (*)(int, struct stat*)>("fstat");
   const int r = seguinte(fd, st);
   if (r == 0 && falhas.numerados && sal_do_descritor.contains(fd)) numerar(st, sal_do_descritor[fd]);
+  if (r == 0 && falhas.segundos) em_segundos(st);
   return r;
 }
 
@@ -250,13 +284,23 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
     return -1;
   }
   if (falha_sobre(novo)) return -1;
-  const int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
+  int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
   if (r == 0) ++ligacoes_feitas;
   // sshfs's sync client writes on the server's side: a link onto a name it took there,
   // unknown to the kernel, comes back as the server's generic failure, EPERM.
   if (r != 0 && errno == EEXIST && falhas.numerados) errno = EPERM;
-  if (r == 0) por_descarregar = true;
+  if (r == 0) por_descarregar = salvamento_por_descarregar = true;
   if (r == 0 && falhas.numerados) sal[novo] = proximo_sal++;
+  if (falhas.apos_ligar && std::string_view(novo) == falhas.nome) {
+    const int e = errno;
+    falhas.apos_ligar();
+    errno = e;
+    struct stat st{};
+    if (r == 0 && falhas.numerados && ::syscall(SYS_newfstatat, para, novo, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      errno = ENOENT;
+      r = -1;
+    }
+  }
   if (r == 0 && falhas.eco && std::string_view(novo) == falhas.nome) {
     errno = EEXIST;
     return -1;
@@ -265,7 +309,10 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
 }
 
 extern "C" int unlinkat(int pasta, const char* nome, int flags) noexcept {
-  if (por_descarregar && !std::string_view(nome).ends_with(".tmp")) ++remocoes_antes_da_descarga;
+  // A temporary file was never the only copy of anything: it may go before what the
+  // test made first is on disk, but not before what the save renamed.
+  if (std::string_view(nome).ends_with(".tmp") ? salvamento_por_descarregar : por_descarregar)
+    ++remocoes_antes_da_descarga;
   static const auto seguinte = proxima<int (*)(int, const char*, int)>("unlinkat");
   const int r = seguinte(pasta, nome, flags);
   if (r == 0 && falhas.numerados) sal.erase(nome);
@@ -286,7 +333,8 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
     errno = falhas.guardar;
     return -1;
   }
-  if (falhas.abertura && !(flags & O_CREAT) && std::string_view(nome) == falhas.nome &&
+  if (falhas.abertura && !(flags & O_CREAT) &&
+      std::string_view(nome) == (falhas.abertura_de ? falhas.abertura_de : falhas.nome) &&
       ++aberturas == falhas.abertura_na_vez) {
     errno = falhas.abertura;
     return -1;
@@ -294,6 +342,9 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
   using Openat = int (*)(int, const char*, int, ...);
   static const auto proxima = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
   const int fd = proxima(pasta, nome, flags, modo);
+  if (fd >= 0 && falhas.leitura_de && !(flags & O_CREAT) && std::string_view(nome) == falhas.leitura_de &&
+      std::exchange(renomeado_sobre, false))
+    leitura_armada = fd;
   if (fd >= 0 && (flags & O_EXCL) && std::string_view(nome).ends_with(".json.tmp")) temporario_aberto = fd;
   if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = numero_do_nome(nome);
   return fd;
@@ -311,7 +362,8 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t n) noexcept {
 }
 
 extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
-  if (falhas.leitura && ++leituras == 1) {
+  if (falhas.leitura && (falhas.leitura_de ? fd == leitura_armada : ++leituras == 1)) {
+    leitura_armada = -1;
     errno = falhas.leitura;
     return -1;
   }
@@ -322,8 +374,9 @@ extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
 extern "C" int fsync(int fd) noexcept {
   struct stat st{};
   if (::syscall(SYS_fstat, fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (falhas.descarga_lenta) std::this_thread::sleep_for(std::chrono::milliseconds(falhas.descarga_lenta));
     descargas_a_toa += !por_descarregar;
-    por_descarregar = false;
+    por_descarregar = salvamento_por_descarregar = false;
   }
   if (falhas.descarga) {
     errno = falhas.descarga;
@@ -375,6 +428,13 @@ class ArquivoDeDados : public ::testing::Test {
       aberta_.emplace(std::move(p).valor());
     }
     return salvar_dados(d, *aberta_);
+  }
+  // A save of the current start while the file system answers as `f` says.
+  bool salvar_sob(const Falhas& f, const Dados& d) {
+    falhas = f;
+    const bool salvo = bool(salvar(d));
+    falhas = {};
+    return salvo;
   }
   // A start in a fresh folder whose data file is a link to `alvo`, holding `bytes`.
   Carga comecar_ligado_a(const fs::path& alvo, std::string_view bytes) {
@@ -1168,12 +1228,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        [&, so_o_sistema = em({})] {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
                          ligacoes_feitas = 0;
-                         falhas = so_o_sistema;
-                         const bool salvo = bool(salvar(com("Depois")));
-                         const int feitas = ligacoes_feitas;
-                         falhas = {};
-                         ASSERT_TRUE(salvo);
-                         EXPECT_GT(feitas, 0) << "the folder no longer takes links";
+                         ASSERT_TRUE(salvar_sob(so_o_sistema, com("Depois")));
+                         EXPECT_GT(ligacoes_feitas, 0) << "the folder no longer takes links";
                        },
                        false, em(chegada), {}, com("Depois"), {outro}});
     // A folder put at the emptied name is the user's: it stays, and the save fails
@@ -1189,8 +1245,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      sistema.copia_apos_chegada == velho ? com("Velho") : com("Copia"), {outro}});
     // FUSE finds no file at the name for a moment while a rename over it is under
     // way: a file that stood there the whole time is never taken for none, wherever
-    // in the save two looks in a row miss it (on FUSE the fifth and sixth are the
-    // look before the refusing rename and the kernel's own for that rename).
+    // in the save two looks in a row miss it, or on FUSE every look for a millisecond
+    // (the fifth is the look before the refusing rename, whose own look by the kernel
+    // misses it too): only a look after a pause counts there.
     for (const int desde : {1, 2, 3, 4, 5})
       casos.push_back({"a olhada " + std::to_string(desde) + " nao acha nada" + de, carregado_velho,
                        [&] {
@@ -1201,7 +1258,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        [&] {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
                        },
-                       false, em({.ausente = 2, .ausente_desde = desde}), {}, {}, {outro}});
+                       false, em({.ausente = 2, .ausente_ms = 1, .ausente_desde = desde}), {}, {}, {outro}});
     // A folder put at the name between the save's look and its rename: it goes back.
     if (&sistema != sistemas)
       casos.push_back({"pasta posta no lugar antes de afastar" + de, carregado_velho,
@@ -1304,6 +1361,138 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        EXPECT_TRUE(mantidos().empty());
                      },
                      false, em({}), {}, com("Depois"), {"estragada"}});
+    // A file put at the backup copy's name while the program runs, renamed in or
+    // written over the copy the last save made, is read before a newer copy takes
+    // the name: one that does not read as data is kept aside, never replaced. The
+    // save before it takes long enough for the copy it made to be known untouched.
+    const std::string meio = dados_para_json_indentado(com("Meio"));
+    for (const bool no_lugar : {false, true})
+      casos.push_back({std::string(no_lugar ? "copia reescrita no lugar" : "copia trocada") + " durante a execucao" + de,
+                       carregado_velho,
+                       [&, no_lugar, so_o_sistema = em({.descarga_lenta = 5})] {
+                         ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
+                         const std::string estragada(velho.size(), 'x');
+                         if (no_lugar) {
+                           std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada;
+                         } else {
+                           gravar(pasta_ / "estragada", estragada);
+                           fs::rename(pasta_ / "estragada", copia());
+                         }
+                       },
+                       com("Velho"), "", meio,
+                       [&] {
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"),
+                                   std::vector<std::string>{std::string(velho.size(), 'x')});
+                       },
+                       false, em({}), {}, {}, {std::string(velho.size(), 'x')}});
+    // A backup copy that opens to nothing once is looked at again: FUSE may answer
+    // ENOENT for a file that stands there. One that does not read as data is kept.
+    casos.push_back({"copia ilegivel que a abertura nao acha" + de,
+                     [&] {
+                       gravar(arquivo(), velho);
+                       gravar(copia(), "estragada");
+                     },
+                     [] {}, com("Velho"), "", velho,
+                     [&] {
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{"estragada"});
+                     },
+                     false, em({.abertura = ENOENT, .abertura_de = "dados.json.bak"}), {}, {}, {"estragada"}});
+    // The data file's link leads into another folder between two saves (a synced
+    // copy of the first): what the saves knew of the first folder's backup copy says
+    // nothing of this one's, which is read and kept when it does not read as data.
+    casos.push_back({"ligacao levada a outra pasta entre salvamentos" + de,
+                     [&] {
+                       com_ligacoes();
+                       gravar(sincronizada / "meus.json", velho);
+                       fs::create_symlink(sincronizada / "meus.json", arquivo());
+                     },
+                     [&, so_o_sistema = em({})] {
+                       ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
+                       gravar(movida / "meus.json", meio);
+                       gravar(movida / "meus.json.bak", "estragada");
+                       fs::remove(arquivo());
+                       fs::create_symlink(movida / "meus.json", arquivo());
+                     },
+                     com("Velho"), "", boa,
+                     [&] {
+                       EXPECT_EQ(ler(movida / "meus.json"), dados_para_json_indentado(com("Novo")));
+                       EXPECT_EQ(ler(movida / "meus.json.bak"), meio);
+                       EXPECT_EQ(guardados_em(movida, "meus.json.bak.ilegivel-"), std::vector<std::string>{"estragada"});
+                     },
+                     true, em({}), {}, {}, {"estragada"}});
+    // A data file readable by all, restored so: the backup copy it becomes is the
+    // user's alone, whichever way it took the name.
+    casos.push_back({"restaurado legivel por todos" + de,
+                     [&] {
+                       com_modos();
+                       gravar(arquivo(), velho);
+                       ::chmod(arquivo().c_str(), 0644);
+                     },
+                     [] {}, com("Velho"), "", velho,
+                     [&] {
+                       EXPECT_EQ(modo(arquivo()), 0600u);
+                       EXPECT_EQ(modo(copia()), 0600u);
+                     },
+                     false, em({})});
+    // Where the program's own file went to the backup copy's name, what it holds
+    // there cannot be read back: nobody can tell what went, so everything goes back
+    // and the save fails. Taken for another's, it would leave a crash before the new
+    // text took the name only the older copy to start from.
+    if (!troca)
+      casos.push_back({"leitura da copia recem-feita falha" + de, carregado_velho, [] {}, com("Velho"),
+                       "Input/output error (os error 5)", boa,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), velho);
+                         EXPECT_TRUE(mantidos().empty());
+                         EXPECT_TRUE(guardados_em(pasta_, "dados.json.bak.").empty());
+                       },
+                       false, em({.leitura = EIO, .leitura_de = "dados.json.bak"})});
+    // The placing fails, and another writer puts a version at the data file's name
+    // right before the program's own file would go back there: the version stays,
+    // and the program's last text stays at the backup copy's name. (FUSE has no call
+    // that refuses a taken name: there the put-back looks, then renames.)
+    if (!troca && !sistema.falhas.fuse)
+      casos.push_back({"ultimo passo falha e chega uma versao antes de repor" + de, carregado_velho, [] {}, com("Velho"),
+                       "Input/output error (os error 5)", velho,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), outro);
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{boa});
+                       },
+                       false,
+                       em({.por_no_lugar = EIO, .sincronizar = sincronizar, .quando = Momento::por_no_lugar, .vez = 2}),
+                       {}, com("Outro"), {outro, boa}});
+    // A writer on the sshfs server that keeps old versions moves the version at the
+    // name aside before it puts its next. A link onto the name refused while one stood
+    // there, the name found empty right after: the folder still takes links, and the
+    // next save goes by a link again.
+    if (sistema.falhas.numerados)
+      casos.push_back({"ligacao recusada e o nome esvaziado" + de, carregado_velho, [] {}, com("Velho"), "",
+                       dados_para_json_indentado(com("Novo")),
+                       [&, so_o_sistema = em({})] {
+                         EXPECT_EQ(ler(pasta_ / "antiga"), outro);
+                         ligacoes_feitas = 0;
+                         ASSERT_TRUE(salvar_sob(so_o_sistema, com("Depois")));
+                         EXPECT_GT(ligacoes_feitas, 0) << "the folder no longer takes links";
+                       },
+                       false,
+                       em({.apos_ligar =
+                               [&, vezes = std::make_shared<int>(0)] {
+                                 if ((*vezes)++ == 0) fs::rename(do_cliente(arquivo()), do_cliente(pasta_ / "antiga"));
+                               },
+                           .sincronizar = sincronizar,
+                           .quando = Momento::por_no_lugar}),
+                       {}, com("Depois"), {outro}});
+    // The same writer moves the new text aside right after the link put it at the
+    // name: sshfs, looking the name up then, answers ENOENT for a link it made. The
+    // save looks again and puts its text there anew, and answers ok.
+    if (sistema.falhas.numerados)
+      casos.push_back({"ligacao feita e o nome esvaziado antes da resposta" + de, carregado_velho, [] {}, com("Velho"),
+                       "", velho,
+                       [&] { EXPECT_EQ(ler(pasta_ / "antiga"), dados_para_json_indentado(com("Novo"))); }, false,
+                       em({.apos_ligar =
+                               [&, vezes = std::make_shared<int>(0)] {
+                                 if ((*vezes)++ == 0) fs::rename(do_cliente(arquivo()), do_cliente(pasta_ / "antiga"));
+                               }})});
     // A leftover of an earlier save that cannot be kept aside: the save fails with
     // what the file system said, and replaces nothing.
     casos.push_back({"sobra que nao se guarda" + de, carregado_velho, [&] { gravar(temporario(), "{\"pess"); },
@@ -1399,6 +1588,25 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      false, em({.sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2, .sempre = true}), {},
                      olhando ? com("Outro") : com("Novo"), olhando ? std::vector<std::string>{outro} : std::vector<std::string>{}});
   }
+  // Where change times keep whole seconds, a copy rewritten in place within the
+  // second the last save made it shows what it showed then: only a copy whose change
+  // the clock has left a grain behind is taken as untouched; this one is read.
+  casos.push_back({"copia reescrita no lugar no mesmo segundo",
+                   [&] {
+                     com_troca();
+                     gravar(arquivo(), velho);
+                   },
+                   [&] {
+                     ASSERT_TRUE(salvar_sob({.segundos = true}, com("Meio")));
+                     std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary)
+                         << std::string(velho.size(), 'x');
+                   },
+                   com("Velho"), "", dados_para_json_indentado(com("Meio")),
+                   [&] {
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"),
+                               std::vector<std::string>{std::string(velho.size(), 'x')});
+                   },
+                   false, {.segundos = true}, {}, {}, {std::string(velho.size(), 'x')}});
   // NFS answers EEXIST to a link it made when its first answer was lost: the new
   // text is in place, and is not kept aside as a newcomer.
   casos.push_back({"ligacao feita mas recusada, nfs",
@@ -1415,6 +1623,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     olhadas = 0;
     aberturas = 0;
     leituras = 0;
+    renomeado_sobre = false;
+    leitura_armada = -1;
     temporario_aberto = -1;
     recusas = 0;
     sal.clear();
@@ -1434,10 +1644,14 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
     por_descarregar = true;
+    salvamento_por_descarregar = false;
     remocoes_antes_da_descarga = 0;
     copias_antes_da_descarga = 0;
     descargas_a_toa = 0;
     auto r = salvar(com("Novo"));
+    if (r) {
+      EXPECT_FALSE(por_descarregar) << "ok while names changed are not on disk yet";
+    }
     EXPECT_EQ(remocoes_antes_da_descarga, 0) << "a file removed before the folder held the names made before";
     EXPECT_EQ(copias_antes_da_descarga, 0) << "the backup copy filed before the names made before it were on disk";
     EXPECT_EQ(descargas_a_toa, 0) << "the folder flushed with nothing new";

@@ -16,17 +16,19 @@ namespace {
 
 // Never blocks on a named pipe or a device standing at the name. `abertura` adds to
 // the flags of open (O_NOFOLLOW).
-std::optional<Dados> ler_dados_em(int pasta, const char* nome, detalhe::Impressao* impressao, int abertura = 0) {
+std::optional<Dados> ler_dados_em(int pasta, const char* nome, detalhe::Impressao* impressao, int abertura = 0,
+                                  struct stat* visto = nullptr) {
   Descritor fd(abrir_em(pasta, nome, O_RDONLY | O_NONBLOCK | abertura));
   if (!fd.valido()) return std::nullopt;
-  return ler_dados_de(fd.get(), impressao);
+  return ler_dados_de(fd.get(), impressao, visto);
 }
 
 }  // namespace
 
-std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao) {
+std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao, struct stat* visto) {
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (visto) *visto = st;
   std::unique_ptr<char[]> bytes;
   std::size_t lidos = 0;
   if (arquivos::ler_tudo(fd, st, bytes, lidos) != 0) return std::nullopt;
@@ -41,14 +43,14 @@ std::optional<Dados> ler_dados(const fs::path& arquivo) { return ler_dados_em(AT
 
 Carga carregar_dados(PastaDeDados& pasta) {
   Carga carga;
-  pasta.saber_.conhecido.reset();
-  pasta.saber_.copia_conhecida.reset();
-  pasta.saber_.copia_vista = false;
+  pasta.saber_ = {};
   // A data file out of reach (a link into a folder not there now) starts empty;
   // its saves fail until the folder is back.
   auto achado = localizar(pasta.descritor_);
   if (!achado) return carga;
   const Local& local = achado.valor();
+  // What the load learns of the backup copy holds for the folder it read it in.
+  pasta.saber_.pasta = identidade_da_pasta(local.pasta);
   if (local.existe) {
     detalhe::Impressao impressao;
     if (auto d = ler_dados_em(local.pasta, local.nome.c_str(), &impressao, O_NOFOLLOW)) {
@@ -63,11 +65,12 @@ Carga carregar_dados(PastaDeDados& pasta) {
   const std::string copia = nome_da_copia(local.nome);
   if (copia == local.nome) return carga;
   detalhe::Impressao impressao;
-  if (auto c = ler_dados_em(local.pasta, copia.c_str(), &impressao)) {
+  struct stat visto{};
+  if (auto c = ler_dados_em(local.pasta, copia.c_str(), &impressao, 0, &visto)) {
     carga.dados = std::move(*c);
     carga.origem = OrigemDosDados::copia_de_seguranca;
     pasta.saber_.copia_conhecida = impressao;
-    pasta.saber_.copia_vista = true;
+    pasta.saber_.copia_vista = arquivos::vista_firme(visto);
   } else {
     struct stat st{};
     carga.copia_ilegivel =

@@ -1,7 +1,8 @@
 #include "arquivos.hpp"
 
 #include <errno.h>
-// The hash state on the stack: no allocation that could fail halfway through a save.
+// The hash state lives on the stack; the one allocation of a read is its buffer,
+// made before the first byte is read.
 #define XXH_STATIC_LINKING_ONLY
 #include <xxhash.h>
 
@@ -143,6 +144,32 @@ bool mesmo_arquivo(const struct stat& a, const struct stat& b) { return a.st_dev
 bool e_o_arquivo(int pasta, const char* nome, const struct stat& st) {
   struct stat outro{};
   return ::fstatat(pasta, nome, &outro, AT_SYMLINK_NOFOLLOW) == 0 && mesmo_arquivo(outro, st);
+}
+
+namespace {
+Vista vista_de(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_ctim}; }
+}  // namespace
+
+std::optional<Vista> vista_firme(const struct stat& st) {
+  constexpr long long SEGUNDO = 1'000'000'000;
+  // The finest grain the stamp's digits allow: a stamp of whole seconds may come from
+  // a clock of two (FAT), one ending in zeros from a clock of that step.
+  long long grao = 2 * SEGUNDO;
+  if (st.st_ctim.tv_nsec != 0)
+    for (grao = 1; grao < SEGUNDO && st.st_ctim.tv_nsec % (grao * 10) == 0;) grao *= 10;
+  // Changes are stamped from the coarse clock (or later, never earlier): once it has
+  // passed the stamp by a grain, any later change stamps the file differently.
+  struct timespec agora{};
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &agora) != 0) return std::nullopt;
+  const long long desde = (static_cast<long long>(agora.tv_sec) - st.st_ctim.tv_sec) * SEGUNDO +
+                          (agora.tv_nsec - st.st_ctim.tv_nsec);
+  if (desde < grao) return std::nullopt;
+  return vista_de(st);
+}
+
+bool mostra(int pasta, const char* nome, const Vista& vista) {
+  struct stat st{};
+  return ::fstatat(pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && vista_de(st) == vista;
 }
 
 std::string carimbo_utc() {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 namespace privacidade::arquivos {
 
 using detalhe::Impressao;
+using detalhe::Vista;
 
 class Descritor {
  public:
@@ -87,6 +89,15 @@ bool mesmo_arquivo(const struct stat& a, const struct stat& b);
 
 // Whether `nome` in `pasta` is, not through a link, the file `st`.
 bool e_o_arquivo(int pasta, const char* nome, const struct stat& st);
+
+// What `st` shows of its file, as a view that can prove the file untouched later:
+// nothing when the file changed within a grain of its change time's clock from now
+// (the coarse clock that stamps changes, and the grain the stamp's digits allow: two
+// seconds where they are whole seconds, as FAT's are).
+std::optional<Vista> vista_firme(const struct stat& st);
+
+// Whether `nome` in `pasta`, not through a link, is a regular file that shows `vista`.
+bool mostra(int pasta, const char* nome, const Vista& vista);
 
 // The time now as "20261217T164100Z", for the names of files kept aside.
 std::string carimbo_utc();

@@ -77,19 +77,23 @@ ResultadoComando<PastaDeDados> PastaDeDados::do_descritor(const fs::path& caminh
 PastaDeDados::PastaDeDados(PastaDeDados&& outra) noexcept
     : caminho_(std::move(outra.caminho_)),
       descritor_(std::exchange(outra.descritor_, -1)),
-      saber_(outra.saber_),
-      dispositivo_(outra.dispositivo_) {}
+      saber_(outra.saber_) {}
 
 PastaDeDados& PastaDeDados::operator=(PastaDeDados&& outra) noexcept {
   std::swap(caminho_, outra.caminho_);
   std::swap(descritor_, outra.descritor_);
   std::swap(saber_, outra.saber_);
-  std::swap(dispositivo_, outra.dispositivo_);
   return *this;
 }
 
 PastaDeDados::~PastaDeDados() {
   if (descritor_ >= 0) ::close(descritor_);
+}
+
+std::optional<detalhe::Identidade> identidade_da_pasta(int pasta) {
+  struct stat st{};
+  if (::fstat(pasta, &st) != 0) return std::nullopt;
+  return detalhe::Identidade{st.st_dev, st.st_ino};
 }
 
 ResultadoComando<Local> localizar(int pasta) {

@@ -34,8 +34,13 @@ ResultadoComando<Local> localizar(int pasta);
 
 // The data read from the open file `fd` from where it stands, or nothing when it is
 // no regular file, cannot be read or does not parse; `impressao`, when given,
-// receives the print of the bytes read.
-std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr);
+// receives the print of the bytes read, and `visto` what fstat showed of the file
+// before they were read.
+std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr, struct stat* visto = nullptr);
+
+// The folder open as `pasta`, by its device and inode number; nothing when it cannot
+// be examined.
+std::optional<detalhe::Identidade> identidade_da_pasta(int pasta);
 
 // The longest file name a folder takes, in bytes.
 inline constexpr std::size_t NOME_MAXIMO = 255;

@@ -87,10 +87,11 @@ bool le_como_dados(int pasta, const std::string& nome) {
 // One try of a save into the folder the data file's links lead to, and what it
 // moved: each field is set right after the call that moved the file it names.
 struct Salvamento {
-  Salvamento(const Local& l, detalhe::Saber& saber) : local(l), saber(saber) {}
+  Salvamento(const Local& l, detalhe::Saber& saber, const Impressao& novo) : local(l), saber(saber), novo(novo) {}
 
   const Local& local;
   detalhe::Saber& saber;  // what this process knows of the folder, learnt as the try goes
+  const Impressao& novo;  // the print of the new text
   const std::string temporario = nome_temporario(local.nome);
   const std::string copia = nome_da_copia(local.nome);
   const std::string copia_temporaria = nome_da_copia_temporaria(local.nome);
@@ -116,8 +117,10 @@ struct Salvamento {
   struct stat st_proprio{};
   std::string copia_velha;
   std::optional<Impressao> velha;
-  // The program's own last text became the backup copy.
+  // The program's own last text became the backup copy, and what fstat showed of it
+  // right after it took the name.
   bool copia_feita = false;
+  std::optional<detalhe::Vista> copia_posta;
   // Names were changed after the folder was last flushed.
   bool por_descarregar = false;
 
@@ -127,11 +130,11 @@ struct Salvamento {
   bool e_nosso(const std::string& nome) const {
     return escrito.valido() && arquivos::e_o_arquivo(pasta(), nome.c_str(), st_escrito);
   }
-  // Cut to fit, names made from a long data file name may meet it or one another:
-  // the temporary file would be the data file, or the backup copy.
+  // Cut to fit, names made from a long data file name may meet it: the temporary
+  // file or the backup copy would be the data file. They never meet one another: each
+  // keeps its own suffix whole.
   bool nomes_se_encontram() const {
-    return temporario == local.nome || copia == local.nome || copia_temporaria == local.nome ||
-           temporario == copia || copia_temporaria == temporario || copia_temporaria == copia;
+    return temporario == local.nome || copia == local.nome || copia_temporaria == local.nome;
   }
   bool nome_do_salvamento(const std::string& nome) const {
     return nome == local.nome || nome == temporario || nome == copia || nome == copia_temporaria;
@@ -245,8 +248,8 @@ int guardar_sobras(Salvamento& s) {
   return 0;
 }
 
-void remover_temporario(const Salvamento& s) {
-  if (s.e_nosso(s.temporario)) ::unlinkat(s.pasta(), s.temporario.c_str(), 0);
+void remover_temporario(Salvamento& s) {
+  if (s.e_nosso(s.temporario)) remover(s, s.temporario);
 }
 
 // The new text in a file of its own at the temporary name, flushed to disk.
@@ -260,7 +263,7 @@ Passo gravar_temporario(Salvamento& s, std::string_view texto) {
     struct stat st{};
     if (::fstatat(s.pasta(), s.temporario.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
         st.st_size == 0)
-      ::unlinkat(s.pasta(), s.temporario.c_str(), 0);
+      remover(s, s.temporario);
     return falha(e);
   }
   int e = arquivos::escrever_tudo(s.escrito.get(), texto);
@@ -336,10 +339,65 @@ Passo trocar(Salvamento& s) {
 
 // ---- Without the exchange -------------------------------------------------------
 
-// The link made `de` another name of the file now at the data file's name; `de`
-// goes, but only while it still is that file.
-void desligar(const Salvamento& s, const std::string& de) {
-  if (arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)) ::unlinkat(s.pasta(), de.c_str(), 0);
+// The link made `de` another name of the file now at `para`; `de` goes, but only
+// while it still holds what `para` does: the temporary file while it is the file the
+// save wrote, any other while its bytes are the same.
+void desligar(Salvamento& s, const std::string& de, const std::string& para) {
+  if (de == s.temporario ? arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)
+                         : mesmo_conteudo(s.pasta(), de, para))
+    remover(s, de);
+}
+
+// Whether the name `de` holds a regular file.
+bool arquivo_comum(int pasta, const std::string& de) {
+  struct stat st{};
+  return ::fstatat(pasta, de.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether links are unknown to the folder, asked by a link of `de` onto a fresh name
+// of the save's own, which no other writer takes: NAO_SERVE when they are, else MUDOU
+// (the refusal that led here came from the name, which changed).
+Passo sondar_ligacoes(Salvamento& s, const std::string& de) {
+  const std::string& sonda = s.copia_temporaria;
+  if (!sumiu(s.pasta(), sonda)) return MUDOU;
+  if (::linkat(s.pasta(), de.c_str(), s.pasta(), sonda.c_str(), 0) == 0) {
+    s.por_descarregar = true;
+    if (mesmo_conteudo(s.pasta(), sonda, de)) remover(s, sonda);
+    return MUDOU;
+  }
+  const int e = errno;
+  if (ligacoes_desconhecidas(e) && sumiu(s.pasta(), sonda)) return NAO_SERVE;
+  return e == EEXIST || ligacoes_desconhecidas(e) ? MUDOU : falha(e);
+}
+
+// A hard link of the regular file `de` at the data file's name, which refuses a taken
+// name (NFS, sshfs).
+Passo ligar(Salvamento& s, const std::string& de, const std::string& para) {
+  if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) return FEITO;
+  const int e = errno;
+  if (e == EEXIST) {
+    // NFS answers EEXIST to a link it made when its first answer was lost: the link
+    // count tells (open(2)). sshfs always says 1, and never retransmits.
+    struct stat agora{};
+    if (de == s.temporario && ::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > s.st_escrito.st_nlink)
+      return FEITO;
+    return MUDOU;
+  }
+  if (e == ENOENT && !sumiu(s.pasta(), de)) {
+    // sshfs looks the new name up once the server has made the link: a writer there
+    // that moved the file away meanwhile turns a link made into ENOENT. The new text
+    // still at the name was placed; else the name is looked at again.
+    Impressao la;
+    return de == s.temporario && impressao_de(s.pasta(), para, la) && la == s.novo ? FEITO : MUDOU;
+  }
+  if (!ligacoes_desconhecidas(e)) return falha(e);
+  // sshfs answers EPERM, not EEXIST, to a link onto a name a file took on the server
+  // since the kernel looked, and a writer there may have moved that file away again
+  // before anyone looks: a name found empty proves nothing of the folder.
+  struct stat st{};
+  if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
+  if (errno != ENOENT) return falha(errno);
+  return sondar_ligacoes(s, de);
 }
 
 // Puts the file at `de` at the name `para` only while `para` is empty, never
@@ -355,32 +413,17 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
     if (e == EEXIST) return MUDOU;
     return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
   }
-  if (s.colocacao() == Colocacao::ligacoes && de == s.temporario) {
-    // A hard link refuses an existing name (NFS, sshfs). Only the temporary file,
-    // the save's own, goes this way: a name given up after a link was the file's
-    // only while nobody could have renamed another over it.
-    if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) {
-      desligar(s, de);
-      return feito();
+  if (s.colocacao() == Colocacao::ligacoes && para == s.local.nome &&
+      (de == s.temporario || arquivo_comum(s.pasta(), de))) {
+    // A hard link refuses an existing name (NFS, sshfs): the new text, and a file
+    // put back after a try that failed, take the data file's name this way, where
+    // other writers put their versions. Then `de` goes, only while it holds the same.
+    const Passo p = ligar(s, de, para);
+    if (p.feito()) {
+      s.por_descarregar = true;
+      desligar(s, de, para);
     }
-    const int e = errno;
-    if (e == EEXIST) {
-      // NFS answers EEXIST to a link it made when its first answer was lost: the
-      // link count tells (open(2)). sshfs always says 1, and never retransmits.
-      struct stat agora{};
-      if (::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > s.st_escrito.st_nlink) {
-        desligar(s, de);
-        return feito();
-      }
-      return MUDOU;
-    }
-    if (!ligacoes_desconhecidas(e)) return falha(e);
-    // sshfs answers EPERM, not EEXIST, to a link onto a name a file took on the
-    // server since the kernel looked: a name found taken is a change to look at, not
-    // a file system without links, which would be learnt for good.
-    struct stat st{};
-    if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
-    if (errno != ENOENT) return falha(errno);
+    if (p.desfecho != Desfecho::nao_serve) return p;
     s.colocacao() = Colocacao::olhando;
   }
   // Neither flag, and no link for this file. The refusing rename is tried all the
@@ -562,16 +605,33 @@ Passo por_no_lugar(Salvamento& s) {
 
 // ---- Filing away ----------------------------------------------------------------
 
+// Whether the file at the backup copy's name is the one this process put there or
+// read there, untouched since, as fstat shows it: where the exchange is, on local
+// file systems whose inode numbers and change times can be trusted. Elsewhere it
+// counts as unknown.
+bool copia_intacta(const Salvamento& s) {
+  return s.colocacao() == Colocacao::troca && s.saber.copia_vista &&
+         arquivos::mostra(s.pasta(), s.copia.c_str(), *s.saber.copia_vista);
+}
+
+// The program's own last text, open as `fd`, has taken the backup copy's name.
+void copia_feita(Salvamento& s, int fd) {
+  s.copia_feita = true;
+  struct stat st{};
+  if (::fstat(fd, &st) == 0) s.copia_posta = detalhe::Vista{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+}
+
 // The program's own last text, open as `fd` at `onde`, becomes the backup copy the
 // user owns, in place of the older one; the backup copy is never rewritten in place.
 // Whatever takes the backup copy's name does so once the names before it are on disk.
 void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
-  if (onde != s.copia && !s.saber.copia_vista) {
-    // A backup copy this process has not met may be the only trace of something
-    // when it does not read as data: kept aside before a newer one takes its name,
-    // or left as it is until a later save can.
+  if (onde != s.copia && !copia_intacta(s)) {
+    // A backup copy this process has not met, or one touched since, may be the only
+    // trace of something when it does not read as data: kept aside before a newer
+    // one takes its name, or left as it is until a later save can. A name that opens
+    // to nothing is looked at again: FUSE may answer ENOENT for a file that stands there.
     Descritor velha(abrir_para_ler(s.pasta(), s.copia));
-    const bool nenhuma = !velha.valido() && errno == ENOENT;
+    const bool nenhuma = !velha.valido() && errno == ENOENT && sumiu(s.pasta(), s.copia);
     std::string para;
     if (!nenhuma && !(velha.valido() && copia_que_cede(s, velha.get())) &&
         !tirar_do_caminho(s, s.copia, s.copia, ILEGIVEL, s.colocacao(), para).feito() && !sumiu(s.pasta(), s.copia))
@@ -585,7 +645,7 @@ void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, co
       if (::renameat(s.pasta(), onde.c_str(), s.pasta(), s.copia.c_str()) != 0) return;
       s.por_descarregar = true;
     }
-    s.copia_feita = true;
+    copia_feita(s, fd.get());
     return;
   }
   // Another account's file (one restored as root, say) cannot be made owner-only:
@@ -603,13 +663,12 @@ void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, co
     descarregar_pasta(s);
     if (::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
       s.por_descarregar = true;
-      s.copia_feita = true;
+      copia_feita(s, nova.get());
       if (onde != s.copia) remover(s, onde);
       return;
     }
   }
-  if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova))
-    ::unlinkat(s.pasta(), s.copia_temporaria.c_str(), 0);
+  if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova)) remover(s, s.copia_temporaria);
 }
 
 // A file that stood at the name, now kept aside: after a save that placed its text,
@@ -676,6 +735,7 @@ Passo salvar_em(Salvamento& s, std::string_view texto) {
 
 ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
   const std::string texto = dados_para_json_indentado(dados);
+  const Impressao novo = arquivos::impressao_de(texto);
   for (int tentativa = 0; tentativa < TENTATIVAS; ++tentativa) {
     // A name that cannot be looked at fails the save before anything is written: a
     // file that may be there unseen is never replaced.
@@ -687,25 +747,35 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
     if (local.existe && S_ISDIR(local.st.st_mode)) return Falha{arquivos::erro_do_sistema(EISDIR)};
     if (local.ligacao && local.existe && !S_ISREG(local.st.st_mode))
       return Falha{arquivos::erro_do_sistema(ENOTSUP)};
-    // The way learnt holds for the file system it was learnt on.
-    struct stat onde{};
-    if (::fstat(local.pasta, &onde) != 0) return Falha{arquivos::erro_do_sistema(errno)};
-    if (onde.st_dev != pasta.dispositivo_) {
-      pasta.dispositivo_ = onde.st_dev;
+    // What was learnt holds for the folder it was learnt in: a link at the data
+    // file's name may lead into another folder now, on the same disk or not.
+    const auto onde = identidade_da_pasta(local.pasta);
+    if (!onde) return Falha{arquivos::erro_do_sistema(errno)};
+    if (onde != pasta.saber_.pasta) {
+      pasta.saber_.pasta = onde;
       pasta.saber_.colocacao = Colocacao::troca;
-      pasta.saber_.copia_vista = false;
+      pasta.saber_.copia_vista.reset();
     }
 
-    Salvamento s{local, pasta.saber_};
+    Salvamento s{local, pasta.saber_, novo};
     // No cut makes them differ: the name is too long for the names a save needs.
     if (s.nomes_se_encontram()) return Falha{arquivos::erro_do_sistema(ENAMETOOLONG)};
     const Passo p = salvar_em(s, texto);
     if (p.feito()) {
       if (s.copia_feita) {
         pasta.saber_.copia_conhecida = pasta.saber_.conhecido;
-        pasta.saber_.copia_vista = true;
+        // Looked at again once the folder is flushed, the end of the save: a view
+        // taken then can prove the copy untouched when the clock has moved on from
+        // its last change, and the same view as right after it took the name shows
+        // nothing else touched it since.
+        struct stat st{};
+        pasta.saber_.copia_vista.reset();
+        if (s.copia_posta && ::fstatat(local.pasta, s.copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+          const auto firme = arquivos::vista_firme(st);
+          if (firme == s.copia_posta) pasta.saber_.copia_vista = firme;
+        }
       }
-      pasta.saber_.conhecido = arquivos::impressao_de(texto);
+      pasta.saber_.conhecido = novo;
       return Nada{};
     }
     if (p.desfecho != Desfecho::mudou) return Falha{arquivos::erro_do_sistema(p.erro)};

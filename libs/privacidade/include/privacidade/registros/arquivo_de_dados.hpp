@@ -23,6 +23,7 @@
 // or files one over the backup copy.
 
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +73,28 @@ struct Impressao {
 // Linux 6.0); neither flag, but hard links (NFS, sshfs); neither (FUSE).
 enum class Colocacao : std::uint8_t { troca, sem_substituir, ligacoes, olhando };
 
+// A file as fstat showed it: the same file, untouched since, shows the same. The
+// change time moves with every write, rename or change of mode and cannot be set
+// back, but only by the clock's grain: a view taken within one grain of the file's
+// last change proves nothing, since a write later in that grain leaves it equal.
+struct Vista {
+  dev_t dispositivo = 0;
+  ino_t numero = 0;
+  off_t tamanho = 0;
+  struct timespec mudanca{};
+  bool operator==(const Vista& o) const {
+    return dispositivo == o.dispositivo && numero == o.numero && tamanho == o.tamanho &&
+           mudanca.tv_sec == o.mudanca.tv_sec && mudanca.tv_nsec == o.mudanca.tv_nsec;
+  }
+};
+
+// A folder by its device and inode number.
+struct Identidade {
+  dev_t dispositivo = 0;
+  ino_t numero = 0;
+  bool operator==(const Identidade&) const = default;
+};
+
 // What the saves of one process know of the data file and the folder it stands in.
 struct Saber {
   // The content of the data file as this process loaded it or last wrote it: only a
@@ -80,13 +103,16 @@ struct Saber {
   // The content of the backup copy as this process made it or loaded it: one with it
   // reads as data.
   std::optional<Impressao> copia_conhecida;
-  // Whether this process has met the backup copy that stands at its name (made it,
-  // or loaded it at start-up): one it has not is read before it gives way, and kept
-  // aside when it does not read as data.
-  bool copia_vista = false;
+  // The backup copy as this process put it at its name or read it there, when that
+  // view can prove it untouched later: a file at that name that does not show it
+  // exactly is read before it gives way, and kept aside when it does not read as data.
+  std::optional<Vista> copia_vista;
   // The way the folder has shown it takes; learnt by the first save that meets a
   // refusal, kept for the later ones.
   Colocacao colocacao = Colocacao::troca;
+  // The folder the data file stood in when all of the above was learnt: the link at
+  // the data file's name may lead elsewhere later.
+  std::optional<Identidade> pasta;
 };
 }  // namespace detalhe
 
@@ -130,8 +156,6 @@ class PastaDeDados {
   std::filesystem::path caminho_;
   int descritor_ = -1;
   detalhe::Saber saber_;
-  // The device of the folder the way in `saber_` was learnt on.
-  dev_t dispositivo_ = 0;
 };
 
 // One data file, or nothing when it is missing, not a regular file (a named pipe
@@ -151,9 +175,15 @@ Carga carregar_dados(PastaDeDados& pasta);
 // in place; anything else to a kept name) and the new text takes the empty name only
 // while it is empty: by a rename that refuses to replace (the kernel's exFAT), a hard
 // link (NFS, sshfs), or a plain rename once two looks a moment apart found the name
-// empty (FUSE). A crash at any point leaves the last text written or the new one
-// where the next start looks. What stood at the name becomes the backup copy when its
-// content is the program's own, and is kept aside otherwise. A data file that is a
+// empty (FUSE); a try that does not place its text puts the program's own file back
+// the same way, so that it never replaces a version put at the name meanwhile. A
+// refused link teaches that the folder has no links only when a link onto a fresh
+// name of the save's own is refused too. A crash at any point leaves the last text
+// written or the new one where the next start looks. What stood at the name becomes the backup copy when its
+// content is the program's own, and is kept aside otherwise; the older backup copy
+// it replaces is read first unless it shows exactly what it showed when this process
+// put it there or read it (where the exchange is), and kept aside when it does not
+// read as data. A data file that is a
 // link is saved at its final target, created there when missing in an existing
 // folder, the link kept, with the temporary file and the backup copy beside the
 // target; a link is never replaced. Afterwards data file and backup copy are

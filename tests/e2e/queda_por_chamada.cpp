@@ -16,7 +16,9 @@
 // of its own over the data file while the save runs: that file is not the
 // program's to lose, whatever call the save dies at. In another the save's first
 // read of a file's content fails, as on a failing disk: this program defines pread
-// too.
+// too. In another the call that puts the new text at the data file's name fails, and
+// the save, putting back what it moved, is killed at each call after: this program
+// defines renameat as well.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -98,6 +100,7 @@ const Marca SEM_SUBSTITUIR{"renameat2(", "RENAME_NOREPLACE) = 0"};
 const Marca RENOMEOU{"renameat(", ") = 0"};
 const Marca LIGOU{"linkat(", ") = 0"};
 const Marca LEITURA_RECUSADA = recusada("pread", "EIO");
+const Marca COLOCACAO_RECUSADA = recusada("colocar", "EIO");
 
 const Sistema SISTEMAS[] = {
     // ext4, tmpfs, btrfs, xfs.
@@ -134,6 +137,14 @@ const Sistema* sistema_por_nome(std::string_view nome) {
 const Sistema* armado = nullptr;
 // The next read of a file's content while armed fails with EIO, once.
 bool leitura_a_falhar = false;
+// The next rename or link of the temporary file onto the data file's name that
+// reaches the file system, while armed, fails with EIO, once.
+bool colocacao_a_falhar = false;
+
+bool colocar(const char* velho, const char* novo) {
+  return armado && std::string_view(velho).ends_with(".json.tmp") && std::string_view(novo) == "dados.json" &&
+         std::exchange(colocacao_a_falhar, false);
+}
 
 int recusar(const char* chamada, int erro, const char* nome_do_erro) {
   char marca[128];
@@ -166,7 +177,10 @@ extern "C" int renameat2(int de, const char* velho, int para, const char* novo, 
   };
   const bool sem_troca = armado && armado->sem_troca && (flags & RENAME_EXCHANGE);
   const bool sem_substituir = armado && armado->sem_substituir && (flags & RENAME_NOREPLACE);
-  if (!sem_troca && !sem_substituir) return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  if (!sem_troca && !sem_substituir) {
+    if (colocar(velho, novo)) return recusar("colocar", EIO, "EIO");
+    return static_cast<int>(::syscall(SYS_renameat2, de, velho, para, novo, flags));
+  }
   const char* chamada = sem_troca ? "renameat2:RENAME_EXCHANGE" : "renameat2:RENAME_NOREPLACE";
   // The kernel looks up the old name before anything else: nothing there is ENOENT,
   // whatever the flags.
@@ -175,8 +189,14 @@ extern "C" int renameat2(int de, const char* velho, int para, const char* novo, 
   return existe(para, novo) ? recusar(chamada, EEXIST, "EEXIST") : recusar(chamada, EINVAL, "EINVAL");
 }
 
+extern "C" int renameat(int de, const char* velho, int para, const char* novo) noexcept {
+  if (colocar(velho, novo)) return recusar("colocar", EIO, "EIO");
+  return static_cast<int>(::syscall(SYS_renameat, de, velho, para, novo));
+}
+
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   if (armado && armado->sem_ligacoes) return recusar("linkat", EPERM, "EPERM");
+  if (colocar(velho, novo)) return recusar("colocar", EIO, "EIO");
   return static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
 }
 
@@ -224,8 +244,10 @@ const std::string ALHEIO = privacidade::dados_para_json_indentado(com({"Ana Sinc
 // Saves once on `sistema`, and writes the reply on standard output; when `alheio`
 // is given, that file is renamed over the data file after the load, so the save
 // finds at the name a file it never loaded. With `falha_de_leitura` the save's
-// first read of a file's content fails.
-int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* alheio, bool falha_de_leitura) {
+// first read of a file's content fails, with `falha_ao_colocar` its first placing of
+// the new text.
+int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* alheio, bool falha_de_leitura,
+                   bool falha_ao_colocar) {
   auto aberta = privacidade::PastaDeDados::abrir(pasta).valor();
   auto carga = privacidade::carregar_dados(aberta);
   // rename(2), not renameat2: the sync client's file system has the flags or not,
@@ -240,6 +262,7 @@ int salvar_uma_vez(const Sistema& sistema, const fs::path& pasta, const char* al
   {
     Armado so_no_salvamento(&sistema);
     leitura_a_falhar = falha_de_leitura;
+    colocacao_a_falhar = falha_ao_colocar;
     (void)::access(INICIO, F_OK);
     sorvanta::gerenciador_de_comandos(estado, no_laco, std::move(chamada));
     (void)::access(FIM, F_OK);
@@ -341,6 +364,8 @@ struct Cenario {
   const Sistema* sistema = nullptr;
   // The save's first read of a file's content fails with EIO.
   bool falha_de_leitura = false;
+  // The save's first placing of the new text at the data file's name fails with EIO.
+  bool falha_ao_colocar = false;
   // What the whole save, not killed, answers when it fails; empty: it succeeds.
   std::string erro{};
   // What the whole save leaves in the data folder (`o_que_ha`); empty: not looked at.
@@ -370,6 +395,7 @@ void preparar(const Cenario& c, const Lugar& l) {
 std::vector<std::string> salvamento(const Cenario& c, const Lugar& l) {
   std::vector<std::string> r{"--sistema", c.sistema->nome};
   if (c.falha_de_leitura) r.push_back("--falha-de-leitura");
+  if (c.falha_ao_colocar) r.push_back("--falha-ao-colocar");
   r.push_back(l.pasta.string());
   if (c.alheio) r.push_back(l.alheio.string());
   return r;
@@ -391,6 +417,16 @@ std::optional<std::string> conteudo(const fs::path& arquivo) {
     havia += " " + e.path().filename().string();
   }
   return ::testing::AssertionFailure() << "the sync client's file is gone; the data folder holds:" << havia;
+}
+
+// Whether a file kept aside in `pasta` holds `dados`.
+bool guarda(const fs::path& pasta, const Dados& dados) {
+  for (const auto& e : fs::directory_iterator(pasta)) {
+    const std::string nome = e.path().filename().string();
+    if (nome.find(".guardado-") == std::string::npos) continue;
+    if (const auto d = privacidade::ler_dados(e.path()); d && *d == dados) return true;
+  }
+  return false;
 }
 
 std::string descrever(const privacidade::Carga& carga) {
@@ -467,8 +503,15 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
     auto d = privacidade::ler_dados(copia);
     ASSERT_TRUE(d) << "the backup copy does not load";
     EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
-    // Never another name of the data file: its next save would take the only older version.
-    EXPECT_FALSE(fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados));
+    // Never another name of the data file: its next save would take the only older
+    // version. Where the program's own file goes back by a link (NFS, sshfs), a kill
+    // between that link and the removal of the backup copy's name leaves both names
+    // on the last text: the older version then waits under a kept name, and the next
+    // save parts them.
+    if (fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados)) {
+      EXPECT_TRUE(c.sistema == sistema_por_nome("ligacoes") && c.falha_ao_colocar && guarda(pasta, MAIS_ANTIGOS))
+          << "the backup copy is another name of the data file";
+    }
   }
   if (c.alheio) {
     EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the kill";
@@ -482,6 +525,7 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
     ASSERT_TRUE(privacidade::salvar_dados(com({"Depois"}), aberta));
   }
   EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
+  EXPECT_FALSE(fs::equivalent(copia, pasta / c.onde_ficam_os_dados)) << "after the next save";
   if (c.alheio) {
     EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the next save";
   }
@@ -734,6 +778,21 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
     leitura.marcas = {recusada("renameat2:RENAME_EXCHANGE", "EINVAL"), LEITURA_RECUSADA};
   }
   r.push_back(std::move(leitura));
+
+  // The new text cannot be put at the name (EIO): the save puts back what it moved,
+  // each only where its name is empty, by a call that refuses a taken name where the
+  // file system has one (a link on NFS and sshfs), fails, and changes nothing.
+  Cenario colocar{"colocar_falha", [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); },
+                  "dados.json", ANTIGOS};
+  colocar.sistema = sistema;
+  colocar.falha_ao_colocar = true;
+  colocar.erro = privacidade::serializar_erro(privacidade::ErroComando::disco(privacidade::texto_do_sistema(EIO)));
+  colocar.deixa = {{"dados.json", nomes(ANTIGOS)}, {"dados.json.bak", nomes(MAIS_ANTIGOS)}};
+  colocar.marcas = {COLOCACAO_RECUSADA};
+  if (sistema->sem_troca) colocar.marcas.push_back(!sistema->sem_substituir ? SEM_SUBSTITUIR
+                                                   : !sistema->sem_ligacoes ? LIGOU
+                                                                            : RENOMEOU);
+  r.push_back(std::move(colocar));
   return r;
 }
 
@@ -750,17 +809,20 @@ INSTANTIATE_TEST_SUITE_P(fuse, QuedaPorChamada, ::testing::ValuesIn(cenarios_em(
 int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "--salvar") == 0 && std::strcmp(argv[2], "--sistema") == 0) {
     const Sistema* sistema = sistema_por_nome(argv[3]);
-    const bool falha_de_leitura = std::strcmp(argv[4], "--falha-de-leitura") == 0;
-    const int resto = argc - 4 - falha_de_leitura;
-    char** pasta = argv + 4 + falha_de_leitura;
+    int i = 4;
+    const bool falha_de_leitura = i < argc && std::strcmp(argv[i], "--falha-de-leitura") == 0;
+    i += falha_de_leitura;
+    const bool falha_ao_colocar = i < argc && std::strcmp(argv[i], "--falha-ao-colocar") == 0;
+    i += falha_ao_colocar;
+    const int resto = argc - i;
     if (sistema && (resto == 1 || resto == 2))
-      return salvar_uma_vez(*sistema, pasta[0], resto == 2 ? pasta[1] : nullptr, falha_de_leitura);
+      return salvar_uma_vez(*sistema, argv[i], resto == 2 ? argv[i + 1] : nullptr, falha_de_leitura, falha_ao_colocar);
   }
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 3 || std::strcmp(argv[1], "--strace") != 0) {
     std::fprintf(stderr,
                  "usage: %s --strace <strace> | --salvar --sistema troca|sem_troca|ligacoes|fuse "
-                 "[--falha-de-leitura] <folder> [<file renamed over the data file>]\n",
+                 "[--falha-de-leitura] [--falha-ao-colocar] <folder> [<file renamed over the data file>]\n",
                  argv[0]);
     return 2;
   }

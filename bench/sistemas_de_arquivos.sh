@@ -32,12 +32,15 @@
 # one save through sshfs here): a faster one, waiting, renames each version while
 # the save that took the last is still under way, so that every save meets one and
 # none starts from its own text, which is where the mount's old numbers matter.
+# Each cadence may be a range, MIN-MAX ms (say --cadencia 0-5): the client then
+# waits a time drawn at random in it before each version, from the run's seed (its
+# number), and meets every step of a save now and then instead of the same few.
 #
 # The mount tools are only needed here: missing ones are installed with apt-get
 # (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3).
 #
-# usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS]
-#          [--cadencia-local MS] [--cadencia-servidor MS] [--vezes N]
+# usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
+#          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
 #          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
 #          [--clientes "sem espera substitui controle"] [--escritores "montagem servidor"]
 #          [--build DIR] [--tempo-de-salvar S] [--limite S] [--manter]

@@ -17,7 +17,10 @@
 # is how people reach a network or removable drive. Per way, --vezes runs each of
 # saves alone ("sem": only the data file and its backup copy may be left, both
 # loading), with a client that waits until a save took its last version ("espera"),
-# and with one that also replaces its own ("substitui"); see the header of
+# with one that also replaces its own ("substitui"), and, not run unless asked,
+# with one that keeps old versions ("arquiva": it renames whatever stands at
+# dados.json aside to a .sinc-antiga-<n> of its own, the program's text included,
+# then its next version into place); see the header of
 # bench/sincronia/sincronia.cpp for what each counts. "controle", not run unless
 # asked, puts each text in place by a bare rename under the waiting client: nearly
 # every version must then come out lost, or the measurement is not seeing losses.
@@ -42,7 +45,7 @@
 # usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
 #          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
 #          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
-#          [--clientes "sem espera substitui controle"] [--escritores "montagem servidor"]
+#          [--clientes "sem espera substitui arquiva controle"] [--escritores "montagem servidor"]
 #          [--build DIR] [--tempo-de-salvar S] [--limite S] [--manter]
 # Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, 15 ms
 # from the sshfs server's side, a client writing through the mount, two
@@ -254,6 +257,7 @@ rodar() {
   case "$cliente" in
     sem) cadencia=sem-cliente ;;
     substitui) args+=(--substitui) ;;
+    arquiva) args+=(--arquiva) ;;
     controle) args+=(--controle) ;;
   esac
   if [ "$forma" = direto ]; then

@@ -3,7 +3,7 @@
 // more is a version lost.
 //
 //   sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>
-//                      [--substitui] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
+//                      [--substitui | --arquiva] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
 //                      [--servidor DIR [--cliente-no-servidor]] [--controle]
 //
 // The program opens the folder as Sorvanta does, loads, and saves changing data N
@@ -26,6 +26,16 @@
 // neither lost nor one a save could lose. A version a save replaced unseen between
 // that read and the client's rename counts as the client's too, so in that mode the
 // loss is a lower bound.
+//
+// `--arquiva` is a client that keeps old versions: at every tick it first renames
+// whatever stands at the data file's name aside to a name of its own
+// (".sinc-antiga-<n>", in the same folder; nothing there is no failure), then
+// renames its next version into place. Nothing it replaces is gone, so it never
+// waits and no version is its own doing: its versions moved aside are found in
+// those files, and a lost one is exactly one a save lost. It moves the program's own
+// saved text aside too, which the save then has to live with; those files are
+// counted apart, and a save's text is no version. As the other clients it works
+// through the mount or with `--cliente-no-servidor`.
 //
 // `--ate` stops saving after S seconds, fewer saves than asked then being all there
 // is to count: under a busy client a save on fusefat takes a good part of a second.
@@ -112,6 +122,7 @@ struct Opcoes {
   std::string rotulo;
   std::optional<fs::path> servidor;
   bool substitui = false;  // the client replaces its own version still in place
+  bool arquiva = false;    // the client renames what stands at the name aside first
   bool controle = false;   // plain rename instead of the save
   bool cliente_no_servidor = false;  // the client writes in `servidor`, not through the mount
 };
@@ -120,7 +131,7 @@ struct Opcoes {
   fprintf(stderr,
           "sorvanta_sincronia: %s\n"
           "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>"
-          " [--substitui] [--semente N]"
+          " [--substitui | --arquiva] [--semente N]"
           " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR [--cliente-no-servidor]] [--controle]\n",
           motivo);
   exit(1);
@@ -150,8 +161,11 @@ Opcoes ler_opcoes(int argc, char** argv) {
   }
   for (int i = 4; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--substitui" || a == "--controle" || a == "--cliente-no-servidor") {
-      (a == "--substitui" ? o.substitui : a == "--controle" ? o.controle : o.cliente_no_servidor) = true;
+    if (a == "--substitui" || a == "--arquiva" || a == "--controle" || a == "--cliente-no-servidor") {
+      (a == "--substitui"  ? o.substitui
+       : a == "--arquiva"  ? o.arquiva
+       : a == "--controle" ? o.controle
+                           : o.cliente_no_servidor) = true;
       continue;
     }
     if (i + 1 >= argc) uso("an option without its value");
@@ -171,6 +185,7 @@ Opcoes ler_opcoes(int argc, char** argv) {
   }
   if (o.cliente_no_servidor && !o.servidor) uso("--cliente-no-servidor needs --servidor");
   if (o.cliente_no_servidor && !o.cadencia) uso("--cliente-no-servidor needs a client");
+  if (o.substitui && o.arquiva) uso("--substitui and --arquiva are two different clients");
   return o;
 }
 
@@ -225,6 +240,8 @@ struct Relatorio {
   std::map<std::string, long> falhas;
   long esperas = 0;
   long ilegiveis = 0;  // reads of the data file that failed
+  long arquivados = 0;  // files the client renamed aside from the data file's name
+  long nome_vazio = 0;  // ticks at which it found nothing there to rename aside
   double intervalo_medio_ms = 0;
 };
 
@@ -242,7 +259,7 @@ bool parar_ate(int parar, Relogio::time_point ate) {
 }
 
 [[noreturn]] void cliente(const Dados& base, int pasta, const std::string& nome, const Opcoes::Cadencia& cadencia,
-                          std::uint64_t semente, bool substitui, int parar, int saida) {
+                          std::uint64_t semente, bool substitui, bool arquiva, int parar, int saida) {
   Relatorio r;
   sorvanta_bench::Sorteio sorteio(semente);
   auto passo = [&] {
@@ -258,7 +275,7 @@ bool parar_ate(int parar, Relogio::time_point ate) {
   while (!parar_ate(parar, proximo)) {
     proximo += passo();
     if (const auto agora = Relogio::now(); proximo < agora) proximo = agora;
-    if (!anterior.empty()) {
+    if (!arquiva && !anterior.empty()) {
       // A name that cannot be read may still hold the last version (FUSE shows the
       // name empty for a moment during a rename over it): waited on like one that
       // holds it, or, when replacing, counted as replaced by the client.
@@ -286,6 +303,20 @@ bool parar_ate(int parar, Relogio::time_point ate) {
       ::unlinkat(pasta, lado.c_str(), 0);
       continue;
     }
+    if (arquiva) {
+      // Written first, so that the name stands empty only between the two renames.
+      const std::string antiga = ".sinc-antiga-" + std::to_string(n);
+      if (::renameat(pasta, nome.c_str(), pasta, antiga.c_str()) == 0) {
+        ++r.arquivados;
+      } else if (errno == ENOENT) {
+        ++r.nome_vazio;
+      } else {
+        // Putting the version in place now would replace whatever stands there.
+        ++r.falhas["rename aside " + nome_do_erro(errno)];
+        ::unlinkat(pasta, lado.c_str(), 0);
+        continue;
+      }
+    }
     if (::renameat(pasta, lado.c_str(), pasta, nome.c_str()) != 0) {
       ++r.falhas["rename " + nome_do_erro(errno)];
       ::unlinkat(pasta, lado.c_str(), 0);
@@ -304,6 +335,8 @@ bool parar_ate(int parar, Relogio::time_point ate) {
   s += "e " + std::to_string(r.esperas) + "\n";
   s += "i " + std::to_string(r.ilegiveis) + "\n";
   s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
+  s += "a " + std::to_string(r.arquivados) + "\n";
+  s += "n " + std::to_string(r.nome_vazio) + "\n";
   for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
   for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
   for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
@@ -335,6 +368,12 @@ Relatorio ler_relatorio(int entrada) {
       case 't':
         r.intervalo_medio_ms = std::stod(resto);
         break;
+      case 'a':
+        r.arquivados = std::stol(resto);
+        break;
+      case 'n':
+        r.nome_vazio = std::stol(resto);
+        break;
       case 'v':
         r.renomeadas.push_back(std::stoull(resto));
         break;
@@ -353,7 +392,7 @@ Relatorio ler_relatorio(int entrada) {
 
 // ---- What the folders hold afterwards --------------------------------------------
 
-enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, ligacao, outro };
+enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, arquivado, ligacao, outro };
 const char* nome_do_tipo(Tipo t) {
   switch (t) {
     case Tipo::dados:
@@ -368,6 +407,8 @@ const char* nome_do_tipo(Tipo t) {
       return "tmp";
     case Tipo::lado_do_cliente:
       return "client-side";
+    case Tipo::arquivado:
+      return "client-archived";
     case Tipo::ligacao:
       return "link";
     case Tipo::outro:
@@ -390,6 +431,7 @@ Tipo tipo_de(const std::string& n, const std::string& dados) {
   if (n == dados + ".tmp" || n == dados + ".bak.tmp") return Tipo::temporario;
   if (comeca(dados + ".guardado-")) return Tipo::guardado;
   if (comeca(dados + ".ilegivel-")) return Tipo::ilegivel;
+  if (comeca(".sinc-antiga-")) return Tipo::arquivado;
   if (comeca(".sinc-")) return Tipo::lado_do_cliente;
   return Tipo::outro;
 }
@@ -542,7 +584,8 @@ int main(int argc, char** argv) {
     if (pid == 0) {
       ::close(p_parar[1]);
       ::close(p_relatorio[0]);
-      cliente(base, pasta_do_cliente, nome, *o.cadencia, o.semente, o.substitui, p_parar[0], p_relatorio[1]);
+      cliente(base, pasta_do_cliente, nome, *o.cadencia, o.semente, o.substitui, o.arquiva, p_parar[0],
+              p_relatorio[1]);
     }
     ::close(pasta_do_cliente);
     ::close(p_parar[0]);
@@ -635,6 +678,15 @@ int main(int argc, char** argv) {
     else
       ++guardados_outros;
   }
+  // What the archiving client moved aside: its own versions, found there and so not
+  // lost, and the program's saved texts, which are no versions.
+  long arquivados = 0, arquivados_proprios = 0, arquivados_versoes = 0;
+  for (const Arquivo& a : arquivos) {
+    if (a.tipo != Tipo::arquivado) continue;
+    ++arquivados;
+    if (a.regular && proprios.count(a.marca)) ++arquivados_proprios;
+    if (a.regular && e_versao.count(a.marca)) ++arquivados_versoes;
+  }
 
   auto conteudo_de = [&](const fs::path& caminho) -> std::string {
     for (const Arquivo& a : arquivos)
@@ -681,6 +733,12 @@ int main(int argc, char** argv) {
           "  replaced by the client's own next version (read back right before, or unreadable): %zu, of which"
           " nowhere now %ld\n",
           cli.substituidas.size(), do_cliente);
+    if (o.arquiva)
+      printf(
+          "  moved aside by the client before its next version: %ld (nothing at the name %ld times); files it"
+          " left: %ld, holding a client version %ld, a save's text %ld, something else %ld\n",
+          cli.arquivados, cli.nome_vazio, arquivados, arquivados_versoes, arquivados_proprios,
+          arquivados - arquivados_versoes - arquivados_proprios);
     printf("versions: lost %ld of %ld, found in", perdidas, em_jogo);
     for (const auto& [tipo, vezes] : onde) printf(" %s %ld", tipo.c_str(), vezes);
     printf("\n");
@@ -752,17 +810,22 @@ int main(int argc, char** argv) {
   if (o.cadencia)
     snprintf(perdas, sizeof perdas, "%ld (%.2f%%)", perdidas,
              em_jogo <= 0 ? 0.0 : 100.0 * double(perdidas) / double(em_jogo));
+  std::string arquivo_do_cliente;
+  if (o.arquiva)
+    arquivo_do_cliente = " client-archived=" + std::to_string(arquivados) +
+                         " client-archived-own=" + std::to_string(arquivados_proprios);
   printf(
-      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld"
+      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld%s"
       " every=%.2fms lost=%s"
       " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld backup-is-data=%s%s%s seed=%llu\n",
       montagem.c_str(), o.rotulo.empty() ? "" : ":", o.rotulo.c_str(), via_ligacao ? "link" : "direct",
       o.controle ? " save=control(bare-rename)" : "", feitos, parou.empty() ? "" : "(time-limit)", cadencia.c_str(),
-      o.substitui     ? "(replacing)"
+      o.substitui  ? "(replacing)"
+      : o.arquiva  ? "(archiving)"
       : o.cadencia ? "(waiting)"
-                      : "",
-      o.cliente_no_servidor ? " client-at=server" : "",
-      cli.renomeadas.size(), do_cliente, cli.intervalo_medio_ms, perdas, certos, feitos - certos,
+                   : "",
+      o.cliente_no_servidor ? " client-at=server" : "", cli.renomeadas.size(), do_cliente,
+      arquivo_do_cliente.c_str(), cli.intervalo_medio_ms, perdas, certos, feitos - certos,
       porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(), guardados,
       guardados_proprios, sim_nao(mesmo_arquivo(alvo, copia)), no_servidor.c_str(), verificacao.c_str(),
       static_cast<unsigned long long>(o.semente));

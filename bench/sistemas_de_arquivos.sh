@@ -8,8 +8,11 @@
 # the run. The mounts, made under a fresh folder and torn down on exit:
 #   ext4     a folder on the root file system (when that is ext4)
 #   tmpfs    a tmpfs mount
-#   sshfs    sshfs (default options) of a local folder through that sshd; the runs
-#            also look at the same folder from the server's side (--servidor)
+#   sshfs    sshfs of a local folder through that sshd, with default options or
+#            those of --opcoes-sshfs added (a list as -o takes, commas or spaces
+#            between, say "kernel_cache" or "auto_cache"), which every sshfs RESULT
+#            line names; the runs also look at the same folder from the server's
+#            side (--servidor)
 #   exfat    exfat-fuse on a loop device over an image made by mkfs.exfat
 #   fusefat  fusefat (-o rw+) on a FAT32 image made by mkfs.vfat
 # Each is measured with the data folder on the mount ("direto") and with a local
@@ -17,7 +20,10 @@
 # is how people reach a network or removable drive. Per way, --vezes runs each of
 # saves alone ("sem": only the data file and its backup copy may be left, both
 # loading), with a client that waits until a save took its last version ("espera"),
-# and with one that also replaces its own ("substitui"); see the header of
+# with one that also replaces its own ("substitui"), and, not run unless asked,
+# with one that keeps old versions ("arquiva": it renames whatever stands at
+# dados.json aside to a .sinc-antiga-<n> of its own, the program's text included,
+# then its next version into place); see the header of
 # bench/sincronia/sincronia.cpp for what each counts. "controle", not run unless
 # asked, puts each text in place by a bare rename under the waiting client: nearly
 # every version must then come out lost, or the measurement is not seeing losses.
@@ -32,15 +38,19 @@
 # one save through sshfs here): a faster one, waiting, renames each version while
 # the save that took the last is still under way, so that every save meets one and
 # none starts from its own text, which is where the mount's old numbers matter.
+# Each cadence may be a range, MIN-MAX ms (say --cadencia 0-5): the client then
+# waits a time drawn at random in it before each version, from the run's seed (its
+# number), and meets every step of a save now and then instead of the same few.
 #
 # The mount tools are only needed here: missing ones are installed with apt-get
 # (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3).
 #
-# usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS]
-#          [--cadencia-local MS] [--cadencia-servidor MS] [--vezes N]
+# usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
+#          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
 #          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
-#          [--clientes "sem espera substitui controle"] [--escritores "montagem servidor"]
-#          [--build DIR] [--tempo-de-salvar S] [--limite S] [--manter]
+#          [--clientes "sem espera substitui arquiva controle"] [--escritores "montagem servidor"]
+#          [--opcoes-sshfs "OPT,..."] [--build DIR] [--tempo-de-salvar S] [--limite S]
+#          [--manter]
 # Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, 15 ms
 # from the sshfs server's side, a client writing through the mount, two
 # runs of each, build folder build-sistemas (configured without the window). A run
@@ -59,6 +69,7 @@ SISTEMAS="ext4 tmpfs sshfs exfat fusefat"
 FORMAS="direto ligacao"
 CLIENTES="sem espera substitui"
 ESCRITORES="montagem"
+OPCOES_SSHFS=""
 BUILD="$RAIZ/build-sistemas"
 TEMPO_DE_SALVAR=150
 LIMITE=300
@@ -74,6 +85,7 @@ while (($#)); do
     --formas) FORMAS="$2"; shift 2 ;;
     --clientes) CLIENTES="$2"; shift 2 ;;
     --escritores) ESCRITORES="$2"; shift 2 ;;
+    --opcoes-sshfs) OPCOES_SSHFS="$(tr -s ' ,' ',' <<<"$2" | sed 's/^,//; s/,$//')"; shift 2 ;;
     --build) BUILD="$(realpath -m "$2")"; shift 2 ;;
     --tempo-de-salvar) TEMPO_DE_SALVAR="$2"; shift 2 ;;
     --limite) LIMITE="$2"; shift 2 ;;
@@ -204,7 +216,7 @@ EOF
   done
   # In the foreground under this script: its process is ours to stop, and nothing
   # is left running when the mount goes.
-  sshfs -f -o "port=$porta,IdentityFile=$s/chave,BatchMode=yes,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null" \
+  sshfs -f -o "port=$porta,IdentityFile=$s/chave,BatchMode=yes,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null${OPCOES_SSHFS:+,$OPCOES_SSHFS}" \
     "root@127.0.0.1:$s/remoto" "$TRAB/sshfs" >"$s/sshfs.log" 2>&1 &
   PIDS+=($!)
   MONTAGENS+=("$TRAB/sshfs")
@@ -251,6 +263,7 @@ rodar() {
   case "$cliente" in
     sem) cadencia=sem-cliente ;;
     substitui) args+=(--substitui) ;;
+    arquiva) args+=(--arquiva) ;;
     controle) args+=(--controle) ;;
   esac
   if [ "$forma" = direto ]; then
@@ -270,11 +283,14 @@ rodar() {
   rc=$?
   set -e
   echo "$saida"
-  local quem="mount=$sistema data-file=$forma client=$cliente writer=$escritor run=$n"
+  local quem="mount=$sistema$OPCOES_DA_MONTAGEM data-file=$forma client=$cliente writer=$escritor run=$n"
   if ((rc == 124)); then
     echo "RESULT $quem: NOT MEASURED, stopped after $LIMITE s" | tee -a "$RESULTADOS"
   elif grep -q '^RESULT ' <<<"$saida"; then
-    grep '^RESULT ' <<<"$saida" | sed "s/^RESULT /RESULT run=$n exit=$rc /" >>"$RESULTADOS"
+    local linha
+    grep '^RESULT ' <<<"$saida" | while IFS= read -r linha; do
+      echo "RESULT run=$n exit=$rc$OPCOES_DA_MONTAGEM ${linha#RESULT }"
+    done >>"$RESULTADOS"
   else
     echo "RESULT $quem: NOT MEASURED, exit $rc" | tee -a "$RESULTADOS"
   fi
@@ -282,8 +298,11 @@ rodar() {
 
 for sistema in $SISTEMAS; do
   echo "==== $sistema"
+  # The options a mount was made with, where they change what is measured.
+  OPCOES_DA_MONTAGEM=""
+  [ "$sistema" = sshfs ] && OPCOES_DA_MONTAGEM=" sshfs-options=${OPCOES_SSHFS:-default}"
   if ! "montar_$sistema"; then
-    echo "RESULT mount=$sistema: NOT MEASURED, the mount could not be made" | tee -a "$RESULTADOS"
+    echo "RESULT mount=$sistema$OPCOES_DA_MONTAGEM: NOT MEASURED, the mount could not be made" | tee -a "$RESULTADOS"
     continue
   fi
   echo "-- what $PONTO answers:"

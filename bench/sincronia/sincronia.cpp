@@ -2,8 +2,8 @@
 // folder: what the client renamed into place and no file of the folder holds any
 // more is a version lost.
 //
-//   sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente>
-//                      [--substitui] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
+//   sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>
+//                      [--substitui | --arquiva] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
 //                      [--servidor DIR [--cliente-no-servidor]] [--controle]
 //
 // The program opens the folder as Sorvanta does, loads, and saves changing data N
@@ -11,7 +11,11 @@
 // writes whole data texts (version n carries "Versão sincronizada n" as its first
 // person's name) to ".sinc-<n>" beside the data file (beside its target when
 // "dados.json" is a link) and renames each over the data file with plain rename(2),
-// one every <cadence> ms (0: as fast as it can). Before each rename it reads the
+// one every <cadence> ms (0: as fast as it can), or, given as "min-max" (say
+// "0-5"), after a wait drawn anew each time between min and max ms, from a
+// sequence `--semente` fixes: a client whose next version may come at once or a
+// few milliseconds later, so that it meets each step of a save sooner or later
+// rather than the same ones at a steady beat. Before each rename it reads the
 // data file. By default it replaces only a version the program has already taken
 // from the name: while its last version still stands there it waits for the next
 // tick (counted as "waits"), so every version that left the name left it through a
@@ -22,6 +26,16 @@
 // neither lost nor one a save could lose. A version a save replaced unseen between
 // that read and the client's rename counts as the client's too, so in that mode the
 // loss is a lower bound.
+//
+// `--arquiva` is a client that keeps old versions: at every tick it first renames
+// whatever stands at the data file's name aside to a name of its own
+// (".sinc-antiga-<n>", in the same folder; nothing there is no failure), then
+// renames its next version into place. Nothing it replaces is gone, so it never
+// waits and no version is its own doing: its versions moved aside are found in
+// those files, and a lost one is exactly one a save lost. It moves the program's own
+// saved text aside too, which the save then has to live with; those files are
+// counted apart, and a save's text is no version. As the other clients it works
+// through the mount or with `--cliente-no-servidor`.
 //
 // `--ate` stops saving after S seconds, fewer saves than asked then being all there
 // is to count: under a busy client a save on fusefat takes a good part of a second.
@@ -56,6 +70,7 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -96,13 +111,18 @@ Marca128 marca_de(std::string_view bytes) {
 struct Opcoes {
   fs::path pasta;
   long salvamentos = 0;
-  std::optional<double> cadencia_ms;  // none: no sync client
+  // The client's wait between versions, drawn from [menor, maior] ms; none: no client.
+  struct Cadencia {
+    double menor_ms = 0, maior_ms = 0;
+  };
+  std::optional<Cadencia> cadencia;
   std::uint64_t semente = 1;
   double entre_ms = 0;
   double ate_s = 0;  // 0: no limit
   std::string rotulo;
   std::optional<fs::path> servidor;
   bool substitui = false;  // the client replaces its own version still in place
+  bool arquiva = false;    // the client renames what stands at the name aside first
   bool controle = false;   // plain rename instead of the save
   bool cliente_no_servidor = false;  // the client writes in `servidor`, not through the mount
 };
@@ -110,7 +130,8 @@ struct Opcoes {
 [[noreturn]] void uso(const char* motivo) {
   fprintf(stderr,
           "sorvanta_sincronia: %s\n"
-          "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | sem-cliente> [--substitui] [--semente N]"
+          "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>"
+          " [--substitui | --arquiva] [--semente N]"
           " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR [--cliente-no-servidor]] [--controle]\n",
           motivo);
   exit(1);
@@ -122,15 +143,29 @@ Opcoes ler_opcoes(int argc, char** argv) {
   o.pasta = argv[1];
   o.salvamentos = std::strtol(argv[2], nullptr, 10);
   if (o.salvamentos <= 0) uso("the number of saves must be positive");
-  if (std::string_view(argv[3]) != "sem-cliente") {
-    char* fim = nullptr;
-    o.cadencia_ms = std::strtod(argv[3], &fim);
-    if (*fim || *o.cadencia_ms < 0) uso("the cadence is milliseconds between versions, or sem-cliente");
+  if (const std::string_view v = argv[3]; v != "sem-cliente") {
+    // Milliseconds, or a range "min-max" of them: no cadence is negative, so a dash
+    // can only part the two ends.
+    auto ler_ms = [](std::string_view t, double& ms) {
+      const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), ms);
+      return erro == std::errc{} && fim == t.data() + t.size() && ms >= 0;
+    };
+    Opcoes::Cadencia c;
+    const std::size_t traco = v.find('-');
+    const bool certa = traco == std::string_view::npos
+                           ? ler_ms(v, c.menor_ms) && ler_ms(v, c.maior_ms)
+                           : ler_ms(v.substr(0, traco), c.menor_ms) && ler_ms(v.substr(traco + 1), c.maior_ms) &&
+                                 c.menor_ms <= c.maior_ms;
+    if (!certa) uso("the cadence is milliseconds between versions, a range min-max of them, or sem-cliente");
+    o.cadencia = c;
   }
   for (int i = 4; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--substitui" || a == "--controle" || a == "--cliente-no-servidor") {
-      (a == "--substitui" ? o.substitui : a == "--controle" ? o.controle : o.cliente_no_servidor) = true;
+    if (a == "--substitui" || a == "--arquiva" || a == "--controle" || a == "--cliente-no-servidor") {
+      (a == "--substitui"  ? o.substitui
+       : a == "--arquiva"  ? o.arquiva
+       : a == "--controle" ? o.controle
+                           : o.cliente_no_servidor) = true;
       continue;
     }
     if (i + 1 >= argc) uso("an option without its value");
@@ -149,7 +184,8 @@ Opcoes ler_opcoes(int argc, char** argv) {
       uso("unknown option");
   }
   if (o.cliente_no_servidor && !o.servidor) uso("--cliente-no-servidor needs --servidor");
-  if (o.cliente_no_servidor && !o.cadencia_ms) uso("--cliente-no-servidor needs a client");
+  if (o.cliente_no_servidor && !o.cadencia) uso("--cliente-no-servidor needs a client");
+  if (o.substitui && o.arquiva) uso("--substitui and --arquiva are two different clients");
   return o;
 }
 
@@ -204,6 +240,8 @@ struct Relatorio {
   std::map<std::string, long> falhas;
   long esperas = 0;
   long ilegiveis = 0;  // reads of the data file that failed
+  long arquivados = 0;  // files the client renamed aside from the data file's name
+  long nome_vazio = 0;  // ticks at which it found nothing there to rename aside
   double intervalo_medio_ms = 0;
 };
 
@@ -220,19 +258,24 @@ bool parar_ate(int parar, Relogio::time_point ate) {
   return ::ppoll(&p, 1, &t, nullptr) > 0;
 }
 
-[[noreturn]] void cliente(const Dados& base, int pasta, const std::string& nome, double cadencia_ms, bool substitui,
-                          int parar, int saida) {
+[[noreturn]] void cliente(const Dados& base, int pasta, const std::string& nome, const Opcoes::Cadencia& cadencia,
+                          std::uint64_t semente, bool substitui, bool arquiva, int parar, int saida) {
   Relatorio r;
-  const auto passo =
-      std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double, std::milli>(cadencia_ms));
+  sorvanta_bench::Sorteio sorteio(semente);
+  auto passo = [&] {
+    // 53 bits of the draw make a double in [0, 1) exactly, the same on every build.
+    const double fracao = static_cast<double>(sorteio.proximo() >> 11) * 0x1.0p-53;
+    const double ms = cadencia.menor_ms + (cadencia.maior_ms - cadencia.menor_ms) * fracao;
+    return std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double, std::milli>(ms));
+  };
   auto proximo = Relogio::now();
   Relogio::time_point primeira{}, ultima{};
   std::string anterior;  // the last version renamed into place, and its number
   std::uint64_t n = 0, n_anterior = 0;
   while (!parar_ate(parar, proximo)) {
-    proximo += passo;
+    proximo += passo();
     if (const auto agora = Relogio::now(); proximo < agora) proximo = agora;
-    if (!anterior.empty()) {
+    if (!arquiva && !anterior.empty()) {
       // A name that cannot be read may still hold the last version (FUSE shows the
       // name empty for a moment during a rename over it): waited on like one that
       // holds it, or, when replacing, counted as replaced by the client.
@@ -260,6 +303,20 @@ bool parar_ate(int parar, Relogio::time_point ate) {
       ::unlinkat(pasta, lado.c_str(), 0);
       continue;
     }
+    if (arquiva) {
+      // Written first, so that the name stands empty only between the two renames.
+      const std::string antiga = ".sinc-antiga-" + std::to_string(n);
+      if (::renameat(pasta, nome.c_str(), pasta, antiga.c_str()) == 0) {
+        ++r.arquivados;
+      } else if (errno == ENOENT) {
+        ++r.nome_vazio;
+      } else {
+        // Putting the version in place now would replace whatever stands there.
+        ++r.falhas["rename aside " + nome_do_erro(errno)];
+        ::unlinkat(pasta, lado.c_str(), 0);
+        continue;
+      }
+    }
     if (::renameat(pasta, lado.c_str(), pasta, nome.c_str()) != 0) {
       ++r.falhas["rename " + nome_do_erro(errno)];
       ::unlinkat(pasta, lado.c_str(), 0);
@@ -278,6 +335,8 @@ bool parar_ate(int parar, Relogio::time_point ate) {
   s += "e " + std::to_string(r.esperas) + "\n";
   s += "i " + std::to_string(r.ilegiveis) + "\n";
   s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
+  s += "a " + std::to_string(r.arquivados) + "\n";
+  s += "n " + std::to_string(r.nome_vazio) + "\n";
   for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
   for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
   for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
@@ -309,6 +368,12 @@ Relatorio ler_relatorio(int entrada) {
       case 't':
         r.intervalo_medio_ms = std::stod(resto);
         break;
+      case 'a':
+        r.arquivados = std::stol(resto);
+        break;
+      case 'n':
+        r.nome_vazio = std::stol(resto);
+        break;
       case 'v':
         r.renomeadas.push_back(std::stoull(resto));
         break;
@@ -327,7 +392,7 @@ Relatorio ler_relatorio(int entrada) {
 
 // ---- What the folders hold afterwards --------------------------------------------
 
-enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, ligacao, outro };
+enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, arquivado, ligacao, outro };
 const char* nome_do_tipo(Tipo t) {
   switch (t) {
     case Tipo::dados:
@@ -342,6 +407,8 @@ const char* nome_do_tipo(Tipo t) {
       return "tmp";
     case Tipo::lado_do_cliente:
       return "client-side";
+    case Tipo::arquivado:
+      return "client-archived";
     case Tipo::ligacao:
       return "link";
     case Tipo::outro:
@@ -364,6 +431,7 @@ Tipo tipo_de(const std::string& n, const std::string& dados) {
   if (n == dados + ".tmp" || n == dados + ".bak.tmp") return Tipo::temporario;
   if (comeca(dados + ".guardado-")) return Tipo::guardado;
   if (comeca(dados + ".ilegivel-")) return Tipo::ilegivel;
+  if (comeca(".sinc-antiga-")) return Tipo::arquivado;
   if (comeca(".sinc-")) return Tipo::lado_do_cliente;
   return Tipo::outro;
 }
@@ -500,7 +568,7 @@ int main(int argc, char** argv) {
   // The client starts before the first save and stops after the last.
   pid_t pid = -1;
   int parar = -1, relatorio = -1;
-  if (o.cadencia_ms) {
+  if (o.cadencia) {
     const int pasta_do_cliente = ::open(pasta_contada.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int p_parar[2], p_relatorio[2];
     if (pasta_do_cliente < 0 || ::pipe2(p_parar, O_CLOEXEC) != 0 || ::pipe2(p_relatorio, O_CLOEXEC) != 0) {
@@ -516,7 +584,8 @@ int main(int argc, char** argv) {
     if (pid == 0) {
       ::close(p_parar[1]);
       ::close(p_relatorio[0]);
-      cliente(base, pasta_do_cliente, nome, *o.cadencia_ms, o.substitui, p_parar[0], p_relatorio[1]);
+      cliente(base, pasta_do_cliente, nome, *o.cadencia, o.semente, o.substitui, o.arquiva, p_parar[0],
+              p_relatorio[1]);
     }
     ::close(pasta_do_cliente);
     ::close(p_parar[0]);
@@ -609,6 +678,15 @@ int main(int argc, char** argv) {
     else
       ++guardados_outros;
   }
+  // What the archiving client moved aside: its own versions, found there and so not
+  // lost, and the program's saved texts, which are no versions.
+  long arquivados = 0, arquivados_proprios = 0, arquivados_versoes = 0;
+  for (const Arquivo& a : arquivos) {
+    if (a.tipo != Tipo::arquivado) continue;
+    ++arquivados;
+    if (a.regular && proprios.count(a.marca)) ++arquivados_proprios;
+    if (a.regular && e_versao.count(a.marca)) ++arquivados_versoes;
+  }
 
   auto conteudo_de = [&](const fs::path& caminho) -> std::string {
     for (const Arquivo& a : arquivos)
@@ -623,6 +701,16 @@ int main(int argc, char** argv) {
   const fs::path copia = caminho_da_copia(alvo);
   const fs::path copia_contada = caminho_da_copia(alvo_contado);
 
+  std::string texto_da_cadencia;
+  if (o.cadencia) {
+    char c[64];
+    if (o.cadencia->maior_ms > o.cadencia->menor_ms)
+      snprintf(c, sizeof c, "%g-%g", o.cadencia->menor_ms, o.cadencia->maior_ms);
+    else
+      snprintf(c, sizeof c, "%g", o.cadencia->menor_ms);
+    texto_da_cadencia = c;
+  }
+
   printf("conditions: folder %s, data file %s%s, mount %s%s%s, text %zu bytes, loaded %s%s%s\n", o.pasta.c_str(),
          via_ligacao ? "linked to " : "", via_ligacao ? alvo.c_str() : "direct", montagem.c_str(),
          o.rotulo.empty() ? "" : " ", o.rotulo.c_str(), bytes_do_texto,
@@ -633,17 +721,24 @@ int main(int argc, char** argv) {
   printf("saves: %ld%s, ok %ld, failed %ld, %.2f ms each on average, longest %.1f ms, all in %.1f s\n", feitos,
          parou.c_str(), certos, feitos - certos, soma_ms / double(feitos), maior_ms, total_ms / 1000);
   for (const auto& [mensagem, vezes] : falhas) printf("  failed %ld times: %s\n", vezes, mensagem.c_str());
-  if (o.cadencia_ms) {
+  if (o.cadencia) {
     printf(
-        "client: cadence %g ms, versions renamed %zu (one every %.2f ms on average), waits for a version still"
+        "client: cadence %s ms%s, versions renamed %zu (one every %.2f ms on average), waits for a version still"
         " in place %ld, data file unreadable to it %ld times\n",
-        *o.cadencia_ms, cli.renomeadas.size(), cli.intervalo_medio_ms, cli.esperas, cli.ilegiveis);
+        texto_da_cadencia.c_str(), o.cadencia->maior_ms > o.cadencia->menor_ms ? " (each wait drawn at random)" : "",
+        cli.renomeadas.size(), cli.intervalo_medio_ms, cli.esperas, cli.ilegiveis);
     for (const auto& [falha, vezes] : cli.falhas) printf("  client %s: %ld times\n", falha.c_str(), vezes);
     if (o.substitui)
       printf(
           "  replaced by the client's own next version (read back right before, or unreadable): %zu, of which"
           " nowhere now %ld\n",
           cli.substituidas.size(), do_cliente);
+    if (o.arquiva)
+      printf(
+          "  moved aside by the client before its next version: %ld (nothing at the name %ld times); files it"
+          " left: %ld, holding a client version %ld, a save's text %ld, something else %ld\n",
+          cli.arquivados, cli.nome_vazio, arquivados, arquivados_versoes, arquivados_proprios,
+          arquivados - arquivados_versoes - arquivados_proprios);
     printf("versions: lost %ld of %ld, found in", perdidas, em_jogo);
     for (const auto& [tipo, vezes] : onde) printf(" %s %ld", tipo.c_str(), vezes);
     printf("\n");
@@ -685,7 +780,7 @@ int main(int argc, char** argv) {
 
   int saida = 0;
   std::string verificacao;
-  if (!o.cadencia_ms) {
+  if (!o.cadencia) {
     // Alone, a save leaves exactly the data file and its backup copy, both loading.
     std::vector<std::string> problemas;
     for (const Arquivo& a : arquivos)
@@ -710,23 +805,27 @@ int main(int argc, char** argv) {
   std::string porque;
   for (const auto& [mensagem, vezes] : falhas)
     porque += (porque.empty() ? "" : "; ") + std::to_string(vezes) + "x " + mensagem;
-  char cadencia[64] = "none";
-  if (o.cadencia_ms) snprintf(cadencia, sizeof cadencia, "%gms", *o.cadencia_ms);
+  const std::string cadencia = o.cadencia ? texto_da_cadencia + "ms" : "none";
   char perdas[96] = "n/a";
-  if (o.cadencia_ms)
+  if (o.cadencia)
     snprintf(perdas, sizeof perdas, "%ld (%.2f%%)", perdidas,
              em_jogo <= 0 ? 0.0 : 100.0 * double(perdidas) / double(em_jogo));
+  std::string arquivo_do_cliente;
+  if (o.arquiva)
+    arquivo_do_cliente = " client-archived=" + std::to_string(arquivados) +
+                         " client-archived-own=" + std::to_string(arquivados_proprios);
   printf(
-      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld"
+      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld%s"
       " every=%.2fms lost=%s"
       " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld backup-is-data=%s%s%s seed=%llu\n",
       montagem.c_str(), o.rotulo.empty() ? "" : ":", o.rotulo.c_str(), via_ligacao ? "link" : "direct",
-      o.controle ? " save=control(bare-rename)" : "", feitos, parou.empty() ? "" : "(time-limit)", cadencia,
-      o.substitui     ? "(replacing)"
-      : o.cadencia_ms ? "(waiting)"
-                      : "",
-      o.cliente_no_servidor ? " client-at=server" : "",
-      cli.renomeadas.size(), do_cliente, cli.intervalo_medio_ms, perdas, certos, feitos - certos,
+      o.controle ? " save=control(bare-rename)" : "", feitos, parou.empty() ? "" : "(time-limit)", cadencia.c_str(),
+      o.substitui  ? "(replacing)"
+      : o.arquiva  ? "(archiving)"
+      : o.cadencia ? "(waiting)"
+                   : "",
+      o.cliente_no_servidor ? " client-at=server" : "", cli.renomeadas.size(), do_cliente,
+      arquivo_do_cliente.c_str(), cli.intervalo_medio_ms, perdas, certos, feitos - certos,
       porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(), guardados,
       guardados_proprios, sim_nao(mesmo_arquivo(alvo, copia)), no_servidor.c_str(), verificacao.c_str(),
       static_cast<unsigned long long>(o.semente));

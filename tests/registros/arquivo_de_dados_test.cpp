@@ -1477,7 +1477,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        false,
                        em({.apos_ligar =
                                [&, vezes = std::make_shared<int>(0)] {
-                                 if ((*vezes)++ == 0) fs::rename(do_cliente(arquivo()), do_cliente(pasta_ / "antiga"));
+                                 if ((*vezes)++ == 0) fs::rename(arquivo(), pasta_ / "antiga");
                                },
                            .sincronizar = sincronizar,
                            .quando = Momento::por_no_lugar}),
@@ -1491,7 +1491,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        [&] { EXPECT_EQ(ler(pasta_ / "antiga"), dados_para_json_indentado(com("Novo"))); }, false,
                        em({.apos_ligar =
                                [&, vezes = std::make_shared<int>(0)] {
-                                 if ((*vezes)++ == 0) fs::rename(do_cliente(arquivo()), do_cliente(pasta_ / "antiga"));
+                                 if ((*vezes)++ == 0) fs::rename(arquivo(), pasta_ / "antiga");
                                }})});
     // A leftover of an earlier save that cannot be kept aside: the save fails with
     // what the file system said, and replaces nothing.

@@ -755,6 +755,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const std::string velho = dados_para_json_indentado(com("Velho"));
   const std::string outro = dados_para_json_indentado(com("Outro"));
   const std::string velha = dados_para_json_indentado(com("Velha"));
+  const std::string meio = dados_para_json_indentado(com("Meio"));
   Dados tres = com("Ana");
   tres.pessoas.push_back(com("Bia").pessoas[0]);
   tres.pessoas.push_back(com("Carla").pessoas[0]);
@@ -1365,7 +1366,6 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     // written over the copy the last save made, is read before a newer copy takes
     // the name: one that does not read as data is kept aside, never replaced. The
     // save before it takes long enough for the copy it made to be known untouched.
-    const std::string meio = dados_para_json_indentado(com("Meio"));
     for (const bool no_lugar : {false, true})
       casos.push_back({std::string(no_lugar ? "copia reescrita no lugar" : "copia trocada") + " durante a execucao" + de,
                        carregado_velho,

@@ -419,16 +419,6 @@ std::optional<std::string> conteudo(const fs::path& arquivo) {
   return ::testing::AssertionFailure() << "the sync client's file is gone; the data folder holds:" << havia;
 }
 
-// Whether a file kept aside in `pasta` holds `dados`.
-bool guarda(const fs::path& pasta, const Dados& dados) {
-  for (const auto& e : fs::directory_iterator(pasta)) {
-    const std::string nome = e.path().filename().string();
-    if (nome.find(".guardado-") == std::string::npos) continue;
-    if (const auto d = privacidade::ler_dados(e.path()); d && *d == dados) return true;
-  }
-  return false;
-}
-
 std::string descrever(const privacidade::Carga& carga) {
   static const char* const ORIGENS[] = {"the data file", "the backup copy", "nothing"};
   std::string r = ::testing::PrintToString(nomes(carga.dados)) + " from " + ORIGENS[static_cast<int>(carga.origem)];
@@ -509,7 +499,10 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
     // on the last text: the older version then waits under a kept name, and the next
     // save parts them.
     if (fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados)) {
-      EXPECT_TRUE(c.sistema == sistema_por_nome("ligacoes") && c.falha_ao_colocar && guarda(pasta, MAIS_ANTIGOS))
+      const auto ha = o_que_ha(pasta);
+      const auto velha = ha.find("dados.json.bak.guardado-*");
+      EXPECT_TRUE(c.sistema == sistema_por_nome("ligacoes") && c.falha_ao_colocar && velha != ha.end() &&
+                  velha->second == nomes(MAIS_ANTIGOS))
           << "the backup copy is another name of the data file";
     }
   }

@@ -756,6 +756,8 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const std::string outro = dados_para_json_indentado(com("Outro"));
   const std::string velha = dados_para_json_indentado(com("Velha"));
   const std::string meio = dados_para_json_indentado(com("Meio"));
+  // Bytes of the backup copy's length that do not read as data.
+  const std::string estragada(velho.size(), 'x');
   Dados tres = com("Ana");
   tres.pessoas.push_back(com("Bia").pessoas[0]);
   tres.pessoas.push_back(com("Carla").pessoas[0]);
@@ -812,6 +814,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const auto sincronizar = [&] {
     gravar(do_cliente(pasta_ / "sinc"), outro);
     fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(arquivo()));
+  };
+  // A writer on the sshfs server that keeps old versions, right after a link: what
+  // stands at the name goes aside, once. Through the mount, so that the mount sees it.
+  const auto arquivar_uma_vez = [this] {
+    return [this, vezes = std::make_shared<int>(0)] {
+      if ((*vezes)++ == 0) fs::rename(arquivo(), pasta_ / "antiga");
+    };
   };
   // The data file and its backup copy as they were, two files; the next save goes through.
   const auto ultimo_passo_falhou = [&] {
@@ -1371,7 +1380,6 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        carregado_velho,
                        [&, no_lugar, so_o_sistema = em({.descarga_lenta = 5})] {
                          ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
-                         const std::string estragada(velho.size(), 'x');
                          if (no_lugar) {
                            std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada;
                          } else {
@@ -1381,10 +1389,9 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        },
                        com("Velho"), "", meio,
                        [&] {
-                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"),
-                                   std::vector<std::string>{std::string(velho.size(), 'x')});
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                        },
-                       false, em({}), {}, {}, {std::string(velho.size(), 'x')}});
+                       false, em({}), {}, {}, {estragada}});
     // A backup copy that opens to nothing once is looked at again: FUSE may answer
     // ENOENT for a file that stands there. One that does not read as data is kept.
     casos.push_back({"copia ilegivel que a abertura nao acha" + de,
@@ -1476,9 +1483,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        },
                        false,
                        em({.apos_ligar =
-                               [&, vezes = std::make_shared<int>(0)] {
-                                 if ((*vezes)++ == 0) fs::rename(arquivo(), pasta_ / "antiga");
-                               },
+                               arquivar_uma_vez(),
                            .sincronizar = sincronizar,
                            .quando = Momento::por_no_lugar}),
                        {}, com("Depois"), {outro}});
@@ -1490,9 +1495,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        "", velho,
                        [&] { EXPECT_EQ(ler(pasta_ / "antiga"), dados_para_json_indentado(com("Novo"))); }, false,
                        em({.apos_ligar =
-                               [&, vezes = std::make_shared<int>(0)] {
-                                 if ((*vezes)++ == 0) fs::rename(arquivo(), pasta_ / "antiga");
-                               }})});
+                               arquivar_uma_vez()})});
     // A leftover of an earlier save that cannot be kept aside: the save fails with
     // what the file system said, and replaces nothing.
     casos.push_back({"sobra que nao se guarda" + de, carregado_velho, [&] { gravar(temporario(), "{\"pess"); },
@@ -1598,15 +1601,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                    },
                    [&] {
                      ASSERT_TRUE(salvar_sob({.segundos = true}, com("Meio")));
-                     std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary)
-                         << std::string(velho.size(), 'x');
+                     std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada;
                    },
-                   com("Velho"), "", dados_para_json_indentado(com("Meio")),
+                   com("Velho"), "", meio,
                    [&] {
-                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"),
-                               std::vector<std::string>{std::string(velho.size(), 'x')});
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                    },
-                   false, {.segundos = true}, {}, {}, {std::string(velho.size(), 'x')}});
+                   false, {.segundos = true}, {}, {}, {estragada}});
   // NFS answers EEXIST to a link it made when its first answer was lost: the new
   // text is in place, and is not kept aside as a newcomer.
   casos.push_back({"ligacao feita mas recusada, nfs",

@@ -146,9 +146,7 @@ bool e_o_arquivo(int pasta, const char* nome, const struct stat& st) {
   return ::fstatat(pasta, nome, &outro, AT_SYMLINK_NOFOLLOW) == 0 && mesmo_arquivo(outro, st);
 }
 
-namespace {
 Vista vista_de(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_ctim}; }
-}  // namespace
 
 std::optional<Vista> vista_firme(const struct stat& st) {
   constexpr long long SEGUNDO = 1'000'000'000;

@@ -90,6 +90,9 @@ bool mesmo_arquivo(const struct stat& a, const struct stat& b);
 // Whether `nome` in `pasta` is, not through a link, the file `st`.
 bool e_o_arquivo(int pasta, const char* nome, const struct stat& st);
 
+// What `st` shows of its file.
+Vista vista_de(const struct stat& st);
+
 // What `st` shows of its file, as a view that can prove the file untouched later:
 // nothing when the file changed within a grain of its change time's clock from now
 // (the coarse clock that stamps changes, and the grain the stamp's digits allow: two

@@ -61,7 +61,8 @@ bool e_do_arquivo(std::string_view nome, const std::string& arquivo, std::initia
                   bool exato) {
   const std::string copia = nome_da_copia(arquivo);
   if (igual(nome, arquivo, exato) || igual(nome, nome_temporario(arquivo), exato) || igual(nome, copia, exato) ||
-      igual(nome, nome_da_copia_temporaria(arquivo), exato) || comeca_com(nome, arquivo + ".", exato) || comeca_com(nome, copia + ".", exato) ||
+      igual(nome, nome_da_copia_temporaria(arquivo), exato) || comeca_com(nome, arquivo + ".", exato) ||
+      comeca_com(nome, copia + ".", exato) ||
       guardado_encurtado(nome, arquivo, exato) || guardado_encurtado(nome, copia, exato))
     return true;
   for (std::string_view outro : mais)

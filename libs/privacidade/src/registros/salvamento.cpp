@@ -614,11 +614,12 @@ bool copia_intacta(const Salvamento& s) {
          arquivos::mostra(s.pasta(), s.copia.c_str(), *s.saber.copia_vista);
 }
 
-// The program's own last text, open as `fd`, has taken the backup copy's name.
+// The program's own last text, open as `fd`, has taken the backup copy's name; where
+// a view of it can serve a later save, what it shows now.
 void copia_feita(Salvamento& s, int fd) {
   s.copia_feita = true;
   struct stat st{};
-  if (::fstat(fd, &st) == 0) s.copia_posta = detalhe::Vista{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+  if (s.colocacao() == Colocacao::troca && ::fstat(fd, &st) == 0) s.copia_posta = arquivos::vista_de(st);
 }
 
 // The program's own last text, open as `fd` at `onde`, becomes the backup copy the
@@ -764,10 +765,10 @@ ResultadoComando<Nada> salvar_dados(const Dados& dados, PastaDeDados& pasta) {
     if (p.feito()) {
       if (s.copia_feita) {
         pasta.saber_.copia_conhecida = pasta.saber_.conhecido;
-        // Looked at again once the folder is flushed, the end of the save: a view
-        // taken then can prove the copy untouched when the clock has moved on from
-        // its last change, and the same view as right after it took the name shows
-        // nothing else touched it since.
+        // Where the exchange is, looked at again once the folder is flushed, the end
+        // of the save: a view taken then can prove the copy untouched when the clock
+        // has moved on from its last change, and the same view as right after it took
+        // the name shows nothing else touched it since.
         struct stat st{};
         pasta.saber_.copia_vista.reset();
         if (s.copia_posta && ::fstatat(local.pasta, s.copia.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -49,6 +49,7 @@ enum class Momento {
   olhar,         // a look at the data file's name
   tirar,         // a rename of whatever stands at the data file's name to another name
   tirar_copia,   // … at the backup copy's name
+  chamada,       // any call of the save that names a file or flushes the folder
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -64,6 +65,11 @@ struct Falhas {
   int leitura = 0;           // the errno of the first pread (a file's content read for its print), …
   const char* leitura_de = nullptr;  // … or of the first of a file opened at this name once one was renamed onto it
   int exame_do_temporario = 0;  // the errno of fstat on the new temporary file
+  // The errno of an open, for reading, of the name an exchange onto the backup copy's
+  // name handed the older copy to.
+  int abertura_devolvida = 0;
+  // Run at each flush of a folder, before it returns.
+  std::function<void()> na_descarga = {};
   // renameat2's flags the file system does not know. The kernel looks at the new
   // name first, whatever the file system knows: an exchange with nothing there is
   // ENOENT, a refusing rename onto a name it finds (a look) EEXIST; only then does
@@ -100,6 +106,11 @@ struct Falhas {
 };
 Falhas falhas;
 int momentos = 0;
+bool no_momento = false;  // a sync client's move under way: its own calls are no moments
+// The call about to be made is a plain rename onto the backup copy's name: FUSE's
+// one window, which nothing can close there.
+bool renomeia_sobre_a_copia = false;
+std::string devolvida;  // where the last exchange onto the backup copy's name put what stood there
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
 int aberturas = 0;       // opens of `nome` for reading so far
@@ -138,9 +149,13 @@ ino_t numero_do_nome(const std::string& nome) {
 }
 
 void momento(Momento m) {
-  if (m != falhas.quando || !falhas.sincronizar) return;
+  if (m != falhas.quando || !falhas.sincronizar || no_momento) return;
   ++momentos;
-  if (momentos == falhas.vez || (falhas.sempre && momentos > falhas.vez)) falhas.sincronizar();
+  if (momentos == falhas.vez || (falhas.sempre && momentos > falhas.vez)) {
+    no_momento = true;
+    falhas.sincronizar();
+    no_momento = false;
+  }
 }
 
 bool guardado(const char* nome) {
@@ -198,6 +213,9 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   const bool sem_substituir = falhas.sem_flags || falhas.fuse;
   const bool sem_troca = sem_substituir || falhas.sem_troca;
   const bool troca = flags & RENAME_EXCHANGE;
+  renomeia_sobre_a_copia = flags == 0 && std::string_view(novo) == std::string(falhas.nome) + ".bak";
+  momento(Momento::chamada);
+  renomeia_sobre_a_copia = false;
   if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
     // The kernel finds the old name before anything else.
     struct stat origem{};
@@ -218,6 +236,7 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   const long r = chamada();
   if (r == 0) por_descarregar = salvamento_por_descarregar = true;
   if (r == 0 && falhas.leitura_de && std::string_view(novo) == falhas.leitura_de) renomeado_sobre = true;
+  if (r == 0 && troca && std::string_view(novo) == std::string(falhas.nome) + ".bak") devolvida = velho;
   if (r == 0 && falhas.numerados) {
     const ino_t de_velho = numero_do_nome(velho);
     if (flags & RENAME_EXCHANGE) {
@@ -236,6 +255,7 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
 // The library's calls of these reach the definitions of this program before the C
 // library's; unarmed, they are the system calls themselves.
 extern "C" int fstatat(int pasta, const char* nome, struct stat* st, int flags) noexcept {
+  momento(Momento::chamada);
   if (nada_a_vista(nome)) {
     errno = ENOENT;
     return -1;
@@ -278,12 +298,19 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 }
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
+  momento(Momento::chamada);
   if (falhas.fuse && recusar(EPERM)) return -1;
   if (falhas.ligacoes) {
     errno = falhas.ligacoes;
     return -1;
   }
   if (falha_sobre(novo)) return -1;
+  // The program's last text linked onto the backup copy's name is filed there, as a
+  // rename onto it is: only once the names before it are on disk.
+  const std::string nome_dos_dados(falhas.nome);
+  if (por_descarregar && std::string_view(novo) == nome_dos_dados + ".bak" &&
+      (std::string_view(velho).starts_with(nome_dos_dados + ".guardado-") || velho == nome_dos_dados + ".bak.tmp"))
+    ++copias_antes_da_descarga;
   int r = static_cast<int>(::syscall(SYS_linkat, de, velho, para, novo, flags));
   if (r == 0) ++ligacoes_feitas;
   // sshfs's sync client writes on the server's side: a link onto a name it took there,
@@ -309,6 +336,7 @@ extern "C" int linkat(int de, const char* velho, int para, const char* novo, int
 }
 
 extern "C" int unlinkat(int pasta, const char* nome, int flags) noexcept {
+  momento(Momento::chamada);
   // A temporary file was never the only copy of anything: it may go before what the
   // test made first is on disk, but not before what the save renamed.
   if (std::string_view(nome).ends_with(".tmp") ? salvamento_por_descarregar : por_descarregar)
@@ -329,8 +357,13 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
     modo = static_cast<mode_t>(va_arg(args, unsigned));
     va_end(args);
   }
+  momento(Momento::chamada);
   if (falhas.guardar && (flags & O_CREAT) && guardado(nome)) {
     errno = falhas.guardar;
+    return -1;
+  }
+  if (falhas.abertura_devolvida && !(flags & O_CREAT) && std::string_view(nome) == devolvida) {
+    errno = falhas.abertura_devolvida;
     return -1;
   }
   if (falhas.abertura && !(flags & O_CREAT) &&
@@ -374,6 +407,8 @@ extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
 extern "C" int fsync(int fd) noexcept {
   struct stat st{};
   if (::syscall(SYS_fstat, fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    momento(Momento::chamada);
+    if (falhas.na_descarga) falhas.na_descarga();
     if (falhas.descarga_lenta) std::this_thread::sleep_for(std::chrono::milliseconds(falhas.descarga_lenta));
     descargas_a_toa += !por_descarregar;
     por_descarregar = salvamento_por_descarregar = false;
@@ -758,6 +793,11 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   const std::string meio = dados_para_json_indentado(com("Meio"));
   // Bytes of the backup copy's length that do not read as data.
   const std::string estragada(velho.size(), 'x');
+  const std::string estragada_boa(boa.size(), 'x');
+  // A file last written an hour ago, as a data file loaded at start-up usually is.
+  const auto envelhecer = [](const fs::path& p) {
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
   Dados tres = com("Ana");
   tres.pessoas.push_back(com("Bia").pessoas[0]);
   tres.pessoas.push_back(com("Carla").pessoas[0]);
@@ -777,6 +817,10 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     // Texts of others that stood at the data file's name: each must still be in some
     // file under the folder at the end.
     std::vector<std::string> alheios = {};
+    // A file another program puts at one of the save's names during the row: the
+    // backup copy may end up holding it (put there after the program's copy took the
+    // name), and so may a temporary name the save no longer uses.
+    std::optional<std::string> ou_copia = {};
   };
   const Recursos recursos = sondar();
   const auto precisa = [](bool tem, const char* qual) {
@@ -1375,10 +1419,13 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     // written over the copy the last save made, is read before a newer copy takes
     // the name: one that does not read as data is kept aside, never replaced. The
     // save before it takes long enough for the copy it made to be known untouched.
+    // The data file was written long before, and the save's last flush outlasts the
+    // coarse clock's tick: only then can the copy's view prove anything.
     for (const bool no_lugar : {false, true})
       casos.push_back({std::string(no_lugar ? "copia reescrita no lugar" : "copia trocada") + " durante a execucao" + de,
                        carregado_velho,
-                       [&, no_lugar, so_o_sistema = em({.descarga_lenta = 5})] {
+                       [&, no_lugar, so_o_sistema = em({.descarga_lenta = 20})] {
+                         envelhecer(arquivo());
                          ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
                          if (no_lugar) {
                            std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada;
@@ -1574,6 +1621,96 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                          EXPECT_TRUE(mantidos().empty());
                        },
                        false, em({.guardar = erro})});
+    // A save's calls that name a file or flush the folder on this kind, counted on a
+    // save like the rows' (`antes_do_temporario`: those before it creates its
+    // temporary file), for the rows that put a file somewhere before each of them.
+    const auto contar_chamadas = [&](const std::function<void()>& preparar, bool antes_do_temporario) {
+      fs::remove_all(raiz_);
+      fs::create_directories(pasta_);
+      gravar(copia(), boa);
+      preparar();
+      carregar();
+      sal.clear();
+      sal_do_descritor.clear();
+      temporario_aberto = -1;
+      momentos = 0;
+      int n = 0;
+      Falhas f = em({.quando = Momento::chamada, .sempre = true});
+      f.sincronizar = [&n, antes_do_temporario] { n += !antes_do_temporario || temporario_aberto == -1; };
+      (void)salvar_sob(f, com("Novo"));
+      aberta_.reset();
+      momentos = 0;
+      return n;
+    };
+    // Whether some file under the folder holds `bytes`.
+    const auto em_algum_arquivo = [&](const std::string& bytes) {
+      for (const auto& e : fs::recursive_directory_iterator(raiz_))
+        if (e.is_regular_file() && ler(e.path()) == bytes) return true;
+      return false;
+    };
+    // Another program renames a file that does not read as data onto `nome` right
+    // before the `vez`-th call, if the save makes that many (the last look at the
+    // backup copy comes only when the clock allows a view of it); `posta` says
+    // whether it did, and whether that was FUSE's window.
+    struct Posta {
+      bool feita = false, perdoada = false;
+    };
+    const auto por_antes_da_chamada = [&](const fs::path& nome, const std::string& bytes, int vez,
+                                          std::shared_ptr<Posta> posta) {
+      return em({.sincronizar =
+                     [&, nome, bytes, posta, olhando = sistema.falhas.fuse] {
+                       posta->feita = true;
+                       posta->perdoada = olhando && renomeia_sobre_a_copia;
+                       gravar(do_cliente(pasta_ / "alheia"), bytes);
+                       ASSERT_EQ(::syscall(SYS_renameat2, AT_FDCWD, do_cliente(pasta_ / "alheia").c_str(), AT_FDCWD,
+                                           do_cliente(nome).c_str(), 0),
+                                 0);
+                     },
+                 .quando = Momento::chamada,
+                 .vez = vez});
+    };
+    // A file put at the backup copy's name right before any call of a save is never
+    // replaced or removed unseen: the backup copy's name is taken only by a step that
+    // refuses a taken name or hands back what stood there, and what comes back is
+    // judged where it went. FUSE has no such step: there a file put at the name
+    // between the save's second look and its plain rename is replaced.
+    const int chamadas = contar_chamadas(carregado_velho, false);
+    EXPECT_GT(chamadas, 10) << sistema.nome;
+    for (int vez = 1; vez <= chamadas; ++vez) {
+      const std::string alheia = "posta na copia antes da chamada " + std::to_string(vez);
+      auto posta = std::make_shared<Posta>();
+      casos.push_back({alheia + de, carregado_velho, [] {}, com("Velho"), "", velho,
+                       [&, alheia, posta] {
+                         if (posta->feita && !posta->perdoada) {
+                           EXPECT_TRUE(em_algum_arquivo(alheia)) << "lost";
+                         }
+                       },
+                       false, por_antes_da_chamada(copia(), alheia, vez, posta), {}, {}, {}, alheia});
+    }
+    // A leftover at the backup copy's temporary name holding the backup copy's bytes
+    // (a save killed there leaves one) goes, and nothing else is kept; another
+    // program's file put at that name right before any call up to the temporary
+    // file's creation is kept.
+    const auto sobra_igual_a_copia = [&] {
+      gravar(arquivo(), velho);
+      gravar(pasta_ / "dados.json.bak.tmp", boa);
+    };
+    casos.push_back({"sobra igual a copia" + de, sobra_igual_a_copia, [] {}, com("Velho"), "", velho,
+                     [&] { EXPECT_TRUE(mantidos().empty()); }, false, em({})});
+    const int antes_do_temporario = contar_chamadas(sobra_igual_a_copia, true);
+    EXPECT_GT(antes_do_temporario, 3) << sistema.nome;
+    for (int vez = 1; vez <= antes_do_temporario; ++vez) {
+      const std::string alheia = "posta na copia temporaria antes da chamada " + std::to_string(vez);
+      auto posta = std::make_shared<Posta>();
+      casos.push_back({alheia + de, sobra_igual_a_copia, [] {}, com("Velho"), "", velho,
+                       [&, alheia, posta] {
+                         if (posta->feita) {
+                           EXPECT_TRUE(em_algum_arquivo(alheia)) << "lost";
+                         }
+                       },
+                       false, por_antes_da_chamada(pasta_ / "dados.json.bak.tmp", alheia, vez, posta), {}, {}, {},
+                       alheia});
+    }
     // A sync client that puts a new version at the name before every look: where
     // the save must look before it takes the name (FUSE) it gives up with a message
     // of its own; elsewhere the name is taken by a call that refuses a taken one.
@@ -1608,6 +1745,81 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                    },
                    false, {.segundos = true}, {}, {}, {estragada}});
+  // A backup copy this run made and the clock has left behind is handed back by the
+  // next save's exchange unread: an open of it would fail, and nothing is kept aside.
+  casos.push_back({"copia intacta nao e lida",
+                   [&] {
+                     com_troca();
+                     gravar(arquivo(), velho);
+                   },
+                   [&] {
+                     envelhecer(arquivo());
+                     ASSERT_TRUE(salvar_sob({.descarga_lenta = 20}, com("Meio")));
+                   },
+                   com("Velho"), "", meio,
+                   [&] {
+                     EXPECT_TRUE(mantidos().empty());
+                     EXPECT_TRUE(guardados_em(pasta_, "dados.json.bak.ilegivel-").empty());
+                   },
+                   false,
+                   {.abertura_devolvida = EIO}});
+  // A copy rewritten in place during the save's last flush, after the view taken
+  // right after it took the name: the view at the end differs, and the next save
+  // reads it.
+  casos.push_back({"copia reescrita durante a ultima descarga",
+                   [&] {
+                     com_troca();
+                     gravar(arquivo(), velho);
+                   },
+                   [&] {
+                     envelhecer(arquivo());
+                     Falhas f{.descarga_lenta = 20};
+                     f.na_descarga = [&] {
+                       if (ler(copia()) == velho)
+                         std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada;
+                     };
+                     ASSERT_TRUE(salvar_sob(f, com("Meio")));
+                   },
+                   com("Velho"), "", meio,
+                   [&] {
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
+                   },
+                   false, {}, {}, {}, {estragada}});
+  // The start loads the backup copy, which is rewritten in place at once, within the
+  // second, where change times keep whole seconds: the load's view is not firm, and
+  // the save reads what its exchange hands back.
+  casos.push_back({"copia carregada e reescrita no mesmo segundo",
+                   [&] {
+                     com_troca();
+                     // Right after a second begins, so that the whole row falls within one.
+                     const auto agora = std::chrono::system_clock::now();
+                     std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(agora));
+                   },
+                   [&] {
+                     falhas = {.segundos = true};
+                     const bool carregou = carregar().dados == com("Copia");
+                     falhas = {};
+                     ASSERT_TRUE(carregou);
+                     std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada_boa;
+                     // The first save finds no data file and makes no backup copy.
+                     ASSERT_TRUE(salvar_sob({.segundos = true}, com("Meio")));
+                     ASSERT_EQ(ler(copia()), estragada_boa);
+                   },
+                   com("Copia"), "", meio,
+                   [&] {
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada_boa});
+                   },
+                   false, {.segundos = true}, {}, {}, {estragada_boa}});
+  // NFS answers EEXIST to the link that puts the program's own file back after a
+  // failed placing when its first answer was lost: the link count tells it was made,
+  // and the data file and its backup copy stay two files.
+  casos.push_back({"ligacao de reposicao feita mas recusada, nfs",
+                   [&] {
+                     com_vinculos();
+                     gravar(arquivo(), velho);
+                   },
+                   [] {}, com("Velho"), "Input/output error (os error 5)", velho, ultimo_passo_falhou, false,
+                   {.por_no_lugar = EIO, .sem_flags = true, .eco = true}, {}, com("Depois")});
   // NFS answers EEXIST to a link it made when its first answer was lost: the new
   // text is in place, and is not kept aside as a newcomer.
   casos.push_back({"ligacao feita mas recusada, nfs",
@@ -1642,6 +1854,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     }
     EXPECT_EQ(carregar().dados, c.carregado);
     c.depois_de_carregar();
+    devolvida.clear();
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
     por_descarregar = true;
@@ -1672,11 +1885,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     c.conferir();
     const fs::path pasta = c.pasta_depois.empty() ? pasta_ : c.pasta_depois;
     EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.ligacao_fica);
-    EXPECT_EQ(ler(pasta / "dados.json.bak"), c.copia_depois);
+    if (!c.ou_copia || ler(pasta / "dados.json.bak") != *c.ou_copia) {
+      EXPECT_EQ(ler(pasta / "dados.json.bak"), c.copia_depois);
+    }
     // Nothing a save made is left beside the files it wrote, and the backup copy is
     // never another name of the data file.
     for (const auto& e : fs::recursive_directory_iterator(raiz_))
-      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+      if (!c.ou_copia || !e.is_regular_file() || ler(e.path()) != *c.ou_copia) {
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+      }
     if (fs::exists(pasta / "dados.json.bak") && fs::exists(pasta / "dados.json")) {
       EXPECT_FALSE(fs::equivalent(pasta / "dados.json", pasta / "dados.json.bak"));
     }

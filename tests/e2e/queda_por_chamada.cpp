@@ -361,6 +361,8 @@ struct Cenario {
   Dados antigos;                 // the last text acknowledged; empty data: there was none
   // A sync client renames its unreadable file over the data file after the load.
   bool alheio = false;
+  // Another program's unreadable file stands at the backup copy's name.
+  bool alheio_na_copia = false;
   const Sistema* sistema = nullptr;
   // The save's first read of a file's content fails with EIO.
   bool falha_de_leitura = false;
@@ -386,6 +388,7 @@ void preparar(const Cenario& c, const Lugar& l) {
   fs::remove_all(l.raiz);
   fs::create_directories(l.raiz);
   c.preparar(l.pasta);
+  if (c.alheio_na_copia) std::ofstream(l.pasta / "dados.json.bak", std::ios::binary) << ALHEIO;
   if (c.alheio) {
     fs::create_directories(l.alheio.parent_path());
     std::ofstream(l.alheio, std::ios::binary) << ALHEIO;
@@ -489,7 +492,7 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
   // The user's link at the data file's name stays a link; no save puts one there.
   EXPECT_EQ(fs::is_symlink(pasta / "dados.json"), c.onde_ficam_os_dados != "dados.json");
   const fs::path copia = privacidade::caminho_da_copia(pasta / c.onde_ficam_os_dados);
-  if (fs::exists(copia)) {
+  if (fs::exists(copia) && !(c.alheio_na_copia && conteudo(copia) == ALHEIO)) {
     auto d = privacidade::ler_dados(copia);
     ASSERT_TRUE(d) << "the backup copy does not load";
     EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
@@ -506,7 +509,7 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
           << "the backup copy is another name of the data file";
     }
   }
-  if (c.alheio) {
+  if (c.alheio || c.alheio_na_copia) {
     EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the kill";
   }
 
@@ -519,7 +522,7 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
   }
   EXPECT_EQ(carregar(pasta).dados, com({"Depois"}));
   EXPECT_FALSE(fs::equivalent(copia, pasta / c.onde_ficam_os_dados)) << "after the next save";
-  if (c.alheio) {
+  if (c.alheio || c.alheio_na_copia) {
     EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the next save";
   }
   for (const auto& e : fs::recursive_directory_iterator(l.raiz))
@@ -686,7 +689,7 @@ TEST_P(QuedaPorChamada, CadaChamadaDoSalvamento) {
   if (!c.deixa.empty()) {
     EXPECT_EQ(o_que_ha(lugar.pasta), c.deixa);
   }
-  if (c.alheio) {
+  if (c.alheio || c.alheio_na_copia) {
     EXPECT_TRUE(guarda_o_alheio(lugar.pasta));
   }
   const Registro r = ler_registro(registro);
@@ -751,6 +754,34 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
   };
   const Sistema* sistema = sistema_por_nome(nome);
   for (Cenario& c : r) c.sistema = sistema;
+
+  // Another program's file that does not read as data at the backup copy's name:
+  // handed back by the exchange or moved aside, and kept under some name after
+  // every kill.
+  Cenario alheio_na_copia{"arquivo_alheio_na_copia",
+                          [](const fs::path& pasta) { salvar(pasta, {MAIS_ANTIGOS, ANTIGOS}); }, "dados.json",
+                          ANTIGOS};
+  alheio_na_copia.sistema = sistema;
+  alheio_na_copia.alheio_na_copia = true;
+  r.push_back(std::move(alheio_na_copia));
+
+  // A save cut short without the exchange after the program's own file left the
+  // data file's name for the backup copy's temporary name: the older copy kept aside,
+  // no data file. The start loads the last text from there, and the save makes it
+  // the backup copy once the new text is in place.
+  Cenario sobra{"ultimo_texto_na_copia_temporaria",
+                [](const fs::path& pasta) {
+                  salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
+                  fs::rename(pasta / "dados.json.bak", pasta / "dados.json.bak.guardado-20260101T000000Z");
+                  fs::rename(pasta / "dados.json", pasta / "dados.json.bak.tmp");
+                },
+                "dados.json", ANTIGOS};
+  sobra.sistema = sistema;
+  sobra.marcas = sistema->primeira;
+  sobra.deixa = {{"dados.json", nomes(NOVOS)},
+                 {"dados.json.bak", nomes(ANTIGOS)},
+                 {"dados.json.bak.guardado-*", nomes(MAIS_ANTIGOS)}};
+  r.push_back(std::move(sobra));
 
   // The read of the data file fails (EIO): the file at the name cannot be proved the
   // program's own. The exchange has placed the new text by then, and what it handed

@@ -50,6 +50,7 @@ enum class Momento {
   tirar,         // a rename of whatever stands at the data file's name to another name
   tirar_copia,   // … at the backup copy's name
   chamada,       // any call of the save that names a file or flushes the folder
+  copia_trocada,  // the first examination of an open file after an exchange onto the backup copy's name
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -111,6 +112,7 @@ bool no_momento = false;  // a sync client's move under way: its own calls are n
 // one window, which nothing can close there.
 bool renomeia_sobre_a_copia = false;
 std::string devolvida;  // where the last exchange onto the backup copy's name put what stood there
+bool copia_trocada = false;  // an exchange onto the backup copy's name, no file examined since
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
 int aberturas = 0;       // opens of `nome` for reading so far
@@ -236,7 +238,10 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   const long r = chamada();
   if (r == 0) por_descarregar = salvamento_por_descarregar = true;
   if (r == 0 && falhas.leitura_de && std::string_view(novo) == falhas.leitura_de) renomeado_sobre = true;
-  if (r == 0 && troca && std::string_view(novo) == std::string(falhas.nome) + ".bak") devolvida = velho;
+  if (r == 0 && troca && std::string_view(novo) == std::string(falhas.nome) + ".bak") {
+    devolvida = velho;
+    copia_trocada = true;
+  }
   if (r == 0 && falhas.numerados) {
     const ino_t de_velho = numero_do_nome(velho);
     if (flags & RENAME_EXCHANGE) {
@@ -282,6 +287,7 @@ extern "C" int fstat(int fd, struct stat* st) noexcept {
     errno = falhas.exame_do_temporario;
     return -1;
   }
+  if (std::exchange(copia_trocada, false)) momento(Momento::copia_trocada);
   static const auto seguinte = proxima<int (*)(int, struct stat*)>("fstat");
   const int r = seguinte(fd, st);
   if (r == 0 && falhas.numerados && sal_do_descritor.contains(fd)) numerar(st, sal_do_descritor[fd]);
@@ -1763,6 +1769,27 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                    },
                    false,
                    {.abertura_devolvida = EIO}});
+  // Another program writes over the backup copy in place right after the program's
+  // last text took its name, before the save looks at it: the change time may be the
+  // rename's, but the modification time is not the one the save judged the file by,
+  // and the next save reads what its exchange hands back.
+  casos.push_back({"copia reescrita logo depois da troca",
+                   [&] {
+                     com_troca();
+                     gravar(arquivo(), velho);
+                   },
+                   [&] { envelhecer(arquivo()); }, com("Velho"), "", dados_para_json_indentado(com("Novo")),
+                   [&] {
+                     EXPECT_EQ(ler(copia()), estragada);
+                     ASSERT_TRUE(salvar(com("Depois")));
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
+                   },
+                   false,
+                   {.descarga_lenta = 20,
+                    .sincronizar =
+                        [&] { std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada; },
+                    .quando = Momento::copia_trocada},
+                   {}, com("Depois"), {estragada}});
   // A copy rewritten in place during the save's last flush, after the view taken
   // right after it took the name: the view at the end differs, and the next save
   // reads it.
@@ -1855,6 +1882,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     EXPECT_EQ(carregar().dados, c.carregado);
     c.depois_de_carregar();
     devolvida.clear();
+    copia_trocada = false;
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
     por_descarregar = true;

@@ -117,6 +117,8 @@ struct Salvamento {
   // name; and the older backup copy to `copia_velha`, with the content it had when it
   // went (`velha`, when it could be read and read as data: only then may it give way).
   bool proprio_fora = false;
+  // … left there by a save cut short: the backup copy's name still holds the older copy.
+  bool proprio_da_sobra = false;
   Descritor proprio;
   struct stat st_proprio{};
   std::string copia_velha;
@@ -231,11 +233,14 @@ void remover(Salvamento& s, const std::string& nome) {
 
 // What a save cut short (a crash, a power loss, an undo that could not finish) left
 // at the save's own names may be the only copy of something: its new text, its own
-// last text, or a file it had displaced. Each first leaves the name for a kept one,
-// and is judged there: removed when the same bytes stay under the data file's or the
-// backup copy's name, kept otherwise (".ilegivel-" when it does not read as data),
-// and the program's own last text (a save cut short before it took the backup copy's
-// name) becomes the backup copy once the new text is in place.
+// last text, or a file it had displaced. The program's own last text at the backup
+// copy's temporary name, under no other name, is where the next start finds it: it
+// stays there as the program's own file, and takes the backup copy's name once the
+// new text is in place. Any other leftover first leaves the name for a kept one, and
+// is judged there: removed when the same bytes stay under the data file's or the
+// backup copy's name, kept otherwise (".ilegivel-" when it does not read as data);
+// the program's own last text among them becomes the backup copy once the new text is
+// in place.
 int guardar_sobras(Salvamento& s) {
   const Colocacao colocacao = s.colocacao() <= Colocacao::sem_substituir ? Colocacao::troca : s.colocacao();
   for (const std::string& sobra : {s.temporario, s.copia_temporaria}) {
@@ -243,6 +248,18 @@ int guardar_sobras(Salvamento& s) {
     if (::fstatat(s.pasta(), sobra.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) continue;
       return errno;
+    }
+    if (sobra == s.copia_temporaria && S_ISREG(st.st_mode) && !repetido(s, sobra, st)) {
+      Descritor fd(abrir_para_ler(s.pasta(), sobra));
+      struct stat visto{};
+      bool proprio = false;
+      if (fd.valido() && ::fstat(fd.get(), &visto) == 0 && conferir_proprio(s, fd.get(), visto, proprio) == 0 &&
+          proprio) {
+        s.proprio = std::move(fd);
+        s.st_proprio = visto;
+        s.proprio_fora = s.proprio_da_sobra = true;
+        continue;
+      }
     }
     std::string guardado;
     const Passo p = tirar_do_caminho(s, sobra, s.local.nome, GUARDADO, colocacao, guardado);
@@ -727,7 +744,9 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
     std::string para;
     const Passo q = tirar_do_caminho(s, s.copia, s.copia, GUARDADO, s.colocacao(), para);
     if (q.feito()) {
-      julgar_da_copia(s, para, false);
+      // What stood there first is the older copy where the program's own file was
+      // left aside by a save cut short; anything later arrived during the save.
+      julgar_da_copia(s, para, vez == 0 && s.proprio_da_sobra);
     } else if (!(q.erro == ENOENT && sumiu(s.pasta(), s.copia))) {
       return;
     }

@@ -497,17 +497,9 @@ void matar_em(const Cenario& c, const Chamada& chamada, const Lugar& l) {
     ASSERT_TRUE(d) << "the backup copy does not load";
     EXPECT_TRUE(*d == MAIS_ANTIGOS || *d == c.antigos) << ::testing::PrintToString(nomes(*d));
     // Never another name of the data file: its next save would take the only older
-    // version. Where the program's own file goes back by a link (NFS, sshfs), a kill
-    // between that link and the removal of the backup copy's name leaves both names
-    // on the last text: the older version then waits under a kept name, and the next
-    // save parts them.
-    if (fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados)) {
-      const auto ha = o_que_ha(pasta);
-      const auto velha = ha.find("dados.json.bak.guardado-*");
-      EXPECT_TRUE(c.sistema == sistema_por_nome("ligacoes") && c.falha_ao_colocar && velha != ha.end() &&
-                  velha->second == nomes(MAIS_ANTIGOS))
-          << "the backup copy is another name of the data file";
-    }
+    // version.
+    EXPECT_FALSE(fs::exists(pasta / c.onde_ficam_os_dados) && fs::equivalent(copia, pasta / c.onde_ficam_os_dados))
+        << "the backup copy is another name of the data file";
   }
   if (c.alheio || c.alheio_na_copia) {
     EXPECT_TRUE(guarda_o_alheio(pasta)) << "after the kill";

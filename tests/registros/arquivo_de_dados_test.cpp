@@ -1579,6 +1579,28 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        },
                        false, em(f), {}, com("Velha"), {outro, velha}});
     }
+    // Where links are, another program's file that stood at the name goes back by a
+    // link after the last step failed, and its kept name goes only while the name
+    // holds the same bytes: a version renamed over the name right after that link
+    // leaves it kept.
+    if (sistema.falhas.sem_flags)
+      casos.push_back({"reposto e trocado logo depois" + de, carregado_velho,
+                       [&] {
+                         gravar(pasta_ / "velha", velha);
+                         fs::rename(pasta_ / "velha", arquivo());
+                       },
+                       com("Velho"), "Input/output error (os error 5)", boa,
+                       [&] {
+                         EXPECT_EQ(ler(arquivo()), outro);
+                         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{velha});
+                       },
+                       false,
+                       em({.por_no_lugar = EIO,
+                           .apos_ligar =
+                               [&, vezes = std::make_shared<int>(0)] {
+                                 if ((*vezes)++ == 0) sincronizar();
+                               }}),
+                       {}, com("Outro"), {velha, outro}});
     // The last step fails, and so does putting the program's own file back: no data
     // file, its last text at the backup copy's name, where the next start finds it,
     // and the older backup copy kept.

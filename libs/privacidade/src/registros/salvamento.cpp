@@ -443,7 +443,8 @@ Passo ligar(Salvamento& s, const std::string& de, const std::string& para) {
   if (!ligacoes_desconhecidas(e)) return falha(e);
   // sshfs answers EPERM, not EEXIST, to a link onto a name a file took on the server
   // since the kernel looked, and a writer there may have moved that file away again
-  // before anyone looks: a name found empty proves nothing of the folder.
+  // before anyone looks: a name found empty proves nothing of the folder, and only the
+  // probe tells. A name found taken spares the probe its link and its reads.
   struct stat st{};
   if (::fstatat(s.pasta(), para.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return MUDOU;
   if (errno != ENOENT) return falha(errno);

@@ -776,14 +776,11 @@ void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, co
   int e = ::fstat(nova.get(), &st_nova) == 0 ? 0 : errno;
   if (!e) e = arquivos::copiar(fd.get(), nova.get(), copiada);
   struct stat escrita{};
-  if (!e && copiada == *s.saber.conhecido && ::fstat(nova.get(), &escrita) == 0) {
+  if (!e && copiada == *s.saber.conhecido && ::fstat(nova.get(), &escrita) == 0)
     tomar_copia(s, copia_nova, nova.get(), escrita.st_mtim);
-    if (s.copia_feita) {
-      remover(s, onde);
-      return;
-    }
-  }
+  // Still at its name: not placed, or placed by a link that left it there too.
   if (arquivos::e_o_arquivo(s.pasta(), copia_nova.c_str(), st_nova)) remover(s, copia_nova);
+  if (s.copia_feita) remover(s, onde);
 }
 
 // A file that stood at the name, now kept aside: after a save that placed its text,

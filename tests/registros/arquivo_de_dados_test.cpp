@@ -1241,6 +1241,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       // for the refusing rename, right before which the version comes.
       {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 6}, velho},
   };
+  // Whether some file under the folder holds `bytes`.
+  const auto em_algum_arquivo = [&](const std::string& bytes) {
+    for (const auto& e : fs::recursive_directory_iterator(raiz_))
+      if (e.is_regular_file() && ler(e.path()) == bytes) return true;
+    return false;
+  };
   std::vector<std::string> pulados;
   std::vector<std::pair<fs::path, std::string>> tomados;
   for (const Sistema& sistema : sistemas) {
@@ -1669,12 +1675,6 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       aberta_.reset();
       momentos = 0;
       return n;
-    };
-    // Whether some file under the folder holds `bytes`.
-    const auto em_algum_arquivo = [&](const std::string& bytes) {
-      for (const auto& e : fs::recursive_directory_iterator(raiz_))
-        if (e.is_regular_file() && ler(e.path()) == bytes) return true;
-      return false;
     };
     // Another program renames a file that does not read as data onto `nome` right
     // before the `vez`-th call, if the save makes that many (the last look at the

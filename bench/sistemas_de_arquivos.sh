@@ -6,7 +6,10 @@
 # As root (it mounts). Everything stays on this machine: the sshfs server is an sshd
 # started here on 127.0.0.1, on a free port, with a host key and a user key made for
 # the run. The mounts, made under a fresh folder and torn down on exit:
-#   ext4     a folder on the root file system (when that is ext4)
+#   ext4     a folder on the file system of /tmp when that is ext4, else ext4 on a
+#            loop device over an image made by mkfs.ext4
+#   xfs      XFS on a loop device over an image made by mkfs.xfs
+#   btrfs    btrfs on a loop device over an image made by mkfs.btrfs
 #   tmpfs    a tmpfs mount
 #   sshfs    sshfs of a local folder through that sshd, with default options or
 #            those of --opcoes-sshfs added (a list as -o takes, commas or spaces
@@ -43,20 +46,21 @@
 # number), and meets every step of a save now and then instead of the same few.
 #
 # The mount tools are only needed here: missing ones are installed with apt-get
-# (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3).
+# (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3 xfsprogs
+# btrfs-progs e2fsprogs).
 #
 # usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
 #          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
-#          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
+#          [--sistemas "ext4 xfs btrfs tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
 #          [--clientes "sem espera substitui arquiva controle"] [--escritores "montagem servidor"]
 #          [--opcoes-sshfs "OPT,..."] [--build DIR] [--tempo-de-salvar S] [--limite S]
 #          [--manter]
-# Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, 15 ms
-# from the sshfs server's side, a client writing through the mount, two
-# runs of each, build folder build-sistemas (configured without the window). A run
-# stops saving after 150 s (fewer saves are then counted, and its line says so) and
-# is stopped after 300 s in all; the work folder is removed at the end (--manter
-# keeps it, unmounted).
+# Defaults: 800 saves, 3 ms between versions on FUSE and sshfs, 0 ms on ext4, XFS,
+# btrfs and tmpfs, 15 ms from the sshfs server's side, a client writing through the
+# mount, two runs of each, build folder build-sistemas (configured without the
+# window). A run stops saving after 150 s (fewer saves are then counted, and its
+# line says so) and is stopped after 300 s in all; the work folder is removed at the
+# end (--manter keeps it, unmounted).
 set -euo pipefail
 
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
@@ -65,7 +69,7 @@ CADENCIA=3
 CADENCIA_LOCAL=0
 CADENCIA_SERVIDOR=15
 VEZES=2
-SISTEMAS="ext4 tmpfs sshfs exfat fusefat"
+SISTEMAS="ext4 xfs btrfs tmpfs sshfs exfat fusefat"
 FORMAS="direto ligacao"
 CLIENTES="sem espera substitui"
 ESCRITORES="montagem"
@@ -104,7 +108,7 @@ if [ ! -c /dev/fuse ]; then
 fi
 
 faltando=()
-for p in sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3; do
+for p in sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3 xfsprogs btrfs-progs e2fsprogs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
 done
 if ((${#faltando[@]})); then
@@ -172,10 +176,34 @@ porta_livre() {
 # Each sets PONTO (the mount) and SERVIDOR (the same folder on the server's side,
 # or empty).
 montar_ext4() {
-  PONTO="$TRAB/ext4"
+  if [ "$(findmnt -n -o FSTYPE -T "$TRAB")" = ext4 ]; then
+    PONTO="$TRAB/ext4"
+    SERVIDOR=""
+    mkdir -p "$PONTO"
+  else
+    montar_imagem ext4 mkfs.ext4 -q
+  fi
+}
+
+# montar_imagem <type> <mkfs command...>: a kernel file system on a loop device over
+# a throw-away image in the work folder.
+montar_imagem() {
+  local tipo="$1" loop
+  shift
+  PONTO="$TRAB/$tipo"
   SERVIDOR=""
   mkdir -p "$PONTO"
+  truncate -s 1G "$TRAB/$tipo.img"
+  "$@" "$TRAB/$tipo.img" >/dev/null
+  loop="$(losetup -f --show "$TRAB/$tipo.img")"
+  LOOPS+=("$loop")
+  mount -t "$tipo" "$loop" "$PONTO"
+  MONTAGENS+=("$PONTO")
 }
+
+montar_xfs() { montar_imagem xfs mkfs.xfs -q; }
+
+montar_btrfs() { montar_imagem btrfs mkfs.btrfs -q; }
 
 montar_tmpfs() {
   PONTO="$TRAB/tmpfs"
@@ -258,7 +286,7 @@ rodar() {
   local sistema="$1" forma="$2" cliente="$3" escritor="$4" n="$5" nome pasta cadencia args=() saida rc
   nome="$forma-$cliente-$n"
   [ "$escritor" = servidor ] && nome="$forma-$cliente-servidor-$n"
-  case "$sistema" in ext4 | tmpfs) cadencia="$CADENCIA_LOCAL" ;; *) cadencia="$CADENCIA" ;; esac
+  case "$sistema" in ext4 | xfs | btrfs | tmpfs) cadencia="$CADENCIA_LOCAL" ;; *) cadencia="$CADENCIA" ;; esac
   [ "$escritor" = servidor ] && cadencia="$CADENCIA_SERVIDOR"
   case "$cliente" in
     sem) cadencia=sem-cliente ;;

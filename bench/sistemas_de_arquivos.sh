@@ -26,10 +26,16 @@
 # with one that also replaces its own ("substitui"), and, not run unless asked,
 # with one that keeps old versions ("arquiva": it renames whatever stands at
 # dados.json aside to a .sinc-antiga-<n> of its own, the program's text included,
-# then its next version into place); see the header of
+# then its next version into place), and with another program that keeps files of
+# its own, which are not data, at the backup copy's name dados.json.bak and never
+# touches dados.json: "copia-renomeia" renames each in from a .sinc-copia-<n>,
+# "copia-reescreve" overwrites the bytes of the file there in place, "copia-recria"
+# removes the name and creates a new file at it (--na-copia); see the header of
 # bench/sincronia/sincronia.cpp for what each counts. "controle", not run unless
 # asked, puts each text in place by a bare rename under the waiting client: nearly
-# every version must then come out lost, or the measurement is not seeing losses.
+# every version must then come out lost, or the measurement is not seeing losses;
+# "copia-controle" is the same for the client at the backup copy's name (renaming
+# its files in), the bare save first renaming the data file over dados.json.bak.
 #
 # --escritores says where the sync client writes: "montagem" (the default) through
 # the mount, beside the program; "servidor", on sshfs only, in the folder the sshd
@@ -52,7 +58,9 @@
 # usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
 #          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
 #          [--sistemas "ext4 xfs btrfs tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
-#          [--clientes "sem espera substitui arquiva controle"] [--escritores "montagem servidor"]
+#          [--clientes "sem espera substitui arquiva copia-renomeia copia-reescreve copia-recria
+#                       controle copia-controle"]
+#          [--escritores "montagem servidor"]
 #          [--opcoes-sshfs "OPT,..."] [--build DIR] [--tempo-de-salvar S] [--limite S]
 #          [--manter]
 # Defaults: 800 saves, 3 ms between versions on FUSE and sshfs, 0 ms on ext4, XFS,
@@ -293,6 +301,8 @@ rodar() {
     substitui) args+=(--substitui) ;;
     arquiva) args+=(--arquiva) ;;
     controle) args+=(--controle) ;;
+    copia-controle) args+=(--na-copia renomeia --controle) ;;
+    copia-*) args+=(--na-copia "${cliente#copia-}") ;;
   esac
   if [ "$forma" = direto ]; then
     pasta="$PONTO/$nome"

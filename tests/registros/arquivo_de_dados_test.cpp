@@ -1024,15 +1024,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
          gravar(arquivo(), velho);
        },
        [] {}, com("Velho"),
-       "No space left on device (os error 28)", boa,
+       "No space left on device (os error 28)", velho,
        [&] {
          EXPECT_EQ(ler(arquivo()), outro);
          EXPECT_EQ(ler(copia()), boa);
-         // What the exchange handed back stays at the temporary name; the next save keeps it.
+         // What the exchange handed back stays at the temporary name. The next save
+         // moves it aside, finds it the program's last text, and makes it the backup
+         // copy once its own text is in place; the newcomer stays kept.
          ASSERT_TRUE(salvar(com("Depois")));
-         auto g = guardados_em(pasta_, "dados.json.guardado-");
-         std::sort(g.begin(), g.end());
-         EXPECT_EQ(g, (std::vector<std::string>{outro, velho}));
+         EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{outro});
        },
        // The second look at the name is the undo's, after the exchange.
        false, {.guardar = ENOSPC, .sincronizar = sincronizar, .quando = Momento::olhar, .vez = 2}, {},
@@ -1441,19 +1441,19 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        EXPECT_EQ(modo(copia()), 0600u);
                      },
                      false, em({})});
-    // Where the program's own file went to the backup copy's name, what it holds
-    // there cannot be read back: nobody can tell what went, so everything goes back
-    // and the save fails. Taken for another's, it would leave a crash before the new
-    // text took the name only the older copy to start from.
+    // Where the program's own file went to the backup copy's temporary name, what it
+    // holds there cannot be read back: nobody can tell what went, so everything goes
+    // back and the save fails. Taken for another's, it would leave a crash before the
+    // new text took the name only the older copy to start from.
     if (!troca)
-      casos.push_back({"leitura da copia recem-feita falha" + de, carregado_velho, [] {}, com("Velho"),
+      casos.push_back({"leitura do proprio afastado falha" + de, carregado_velho, [] {}, com("Velho"),
                        "Input/output error (os error 5)", boa,
                        [&] {
                          EXPECT_EQ(ler(arquivo()), velho);
                          EXPECT_TRUE(mantidos().empty());
                          EXPECT_TRUE(guardados_em(pasta_, "dados.json.bak.").empty());
                        },
-                       false, em({.leitura = EIO, .leitura_de = "dados.json.bak"})});
+                       false, em({.leitura = EIO, .leitura_de = "dados.json.bak.tmp"})});
     // The placing fails, and another writer puts a version at the data file's name
     // right before the program's own file would go back there: the version stays,
     // and the program's last text stays at the backup copy's name. (FUSE has no call

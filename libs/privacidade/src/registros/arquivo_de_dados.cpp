@@ -65,6 +65,19 @@ Carga carregar_dados(PastaDeDados& pasta) {
   const std::string copia = nome_da_copia(local.nome);
   if (copia == local.nome) return carga;
   detalhe::Impressao impressao;
+  // Where the file system has no exchange, a save moves the program's own last text
+  // from the data file's name to this one before the new text takes that name, and
+  // from here to the backup copy's once it has: a save cut short in between leaves the
+  // last text here, newer than any backup copy.
+  const std::string copia_temporaria = nome_da_copia_temporaria(local.nome);
+  if (copia_temporaria != local.nome && copia_temporaria != copia) {
+    if (auto c = ler_dados_em(local.pasta, copia_temporaria.c_str(), &impressao, O_NOFOLLOW)) {
+      carga.dados = std::move(*c);
+      carga.origem = OrigemDosDados::copia_de_seguranca;
+      pasta.saber_.conhecido = impressao;
+      return carga;
+    }
+  }
   struct stat visto{};
   if (auto c = ler_dados_em(local.pasta, copia.c_str(), &impressao, 0, &visto)) {
     carga.dados = std::move(*c);

@@ -146,28 +146,28 @@ bool e_o_arquivo(int pasta, const char* nome, const struct stat& st) {
   return ::fstatat(pasta, nome, &outro, AT_SYMLINK_NOFOLLOW) == 0 && mesmo_arquivo(outro, st);
 }
 
-Vista vista_de(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_ctim}; }
+Vista vista_de(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_ctim, st.st_mtim}; }
 
-std::optional<Vista> vista_firme(const struct stat& st) {
+bool estampa_firme(const struct timespec& estampa) {
   constexpr long long SEGUNDO = 1'000'000'000;
   // The finest grain the stamp's digits allow: a stamp of whole seconds may come from
   // a clock of two (FAT), one ending in zeros from a clock of that step.
   long long grao = 2 * SEGUNDO;
-  if (st.st_ctim.tv_nsec != 0)
-    for (grao = 1; grao < SEGUNDO && st.st_ctim.tv_nsec % (grao * 10) == 0;) grao *= 10;
+  if (estampa.tv_nsec != 0)
+    for (grao = 1; grao < SEGUNDO && estampa.tv_nsec % (grao * 10) == 0;) grao *= 10;
   // Changes are stamped from the coarse clock (or later, never earlier): once it has
-  // passed the stamp by a grain, any later change stamps the file differently.
+  // passed the stamp by a grain, any later change stamps the file differently. A
+  // stamp set ahead of the clock proves nothing either.
   struct timespec agora{};
-  if (::clock_gettime(CLOCK_REALTIME_COARSE, &agora) != 0) return std::nullopt;
-  const long long desde = (static_cast<long long>(agora.tv_sec) - st.st_ctim.tv_sec) * SEGUNDO +
-                          (agora.tv_nsec - st.st_ctim.tv_nsec);
-  if (desde < grao) return std::nullopt;
-  return vista_de(st);
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &agora) != 0) return false;
+  const long long desde =
+      (static_cast<long long>(agora.tv_sec) - estampa.tv_sec) * SEGUNDO + (agora.tv_nsec - estampa.tv_nsec);
+  return desde >= grao;
 }
 
-bool mostra(int pasta, const char* nome, const Vista& vista) {
-  struct stat st{};
-  return ::fstatat(pasta, nome, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && vista_de(st) == vista;
+std::optional<Vista> vista_firme(const struct stat& st) {
+  if (!estampa_firme(st.st_ctim) || !estampa_firme(st.st_mtim)) return std::nullopt;
+  return vista_de(st);
 }
 
 std::string carimbo_utc() {

@@ -93,14 +93,14 @@ bool e_o_arquivo(int pasta, const char* nome, const struct stat& st);
 // What `st` shows of its file.
 Vista vista_de(const struct stat& st);
 
-// What `st` shows of its file, as a view that can prove the file untouched later:
-// nothing when the file changed within a grain of its change time's clock from now
-// (the coarse clock that stamps changes, and the grain the stamp's digits allow: two
-// seconds where they are whole seconds, as FAT's are).
-std::optional<Vista> vista_firme(const struct stat& st);
+// Whether any change after now stamps a file differently from `estampa`: the coarse
+// clock that stamps changes has passed it by the grain its digits allow (two seconds
+// where they are whole seconds, as FAT's are).
+bool estampa_firme(const struct timespec& estampa);
 
-// Whether `nome` in `pasta`, not through a link, is a regular file that shows `vista`.
-bool mostra(int pasta, const char* nome, const Vista& vista);
+// What `st` shows of its file, as a view that can prove the file untouched later:
+// nothing when its change or modification time is not firm.
+std::optional<Vista> vista_firme(const struct stat& st);
 
 // The time now as "20261217T164100Z", for the names of files kept aside.
 std::string carimbo_utc();

@@ -5,6 +5,14 @@
 // provably its own, and it knows its own file by content. And one more: a crash at
 // any point leaves, where the next start looks, the last text the program wrote or
 // the new one.
+//
+// Every name another program may write (the data file's, the backup copy's) is
+// handled one way. A file leaves it only by a move to a fresh name of the save's own,
+// which nobody else writes (the temporary names, kept names found free); a file takes
+// it only by a step that refuses a taken name (RENAME_NOREPLACE, a hard link) or
+// hands back what stood there (RENAME_EXCHANGE). What a save judges, it judges where
+// it moved it, and it removes only there. FUSE, which has neither step, is the one
+// exception: two looks, then a plain rename.
 #include <errno.h>
 #include <time.h>
 
@@ -79,11 +87,6 @@ bool mesmo_conteudo(int pasta, const std::string& a, const std::string& b) {
   return impressao_de(pasta, a, ia) && impressao_de(pasta, b, ib) && ia == ib;
 }
 
-bool le_como_dados(int pasta, const std::string& nome) {
-  Descritor fd(abrir_para_ler(pasta, nome));
-  return fd.valido() && ler_dados_de(fd.get()).has_value();
-}
-
 // One try of a save into the folder the data file's links lead to, and what it
 // moved: each field is set right after the call that moved the file it names.
 struct Salvamento {
@@ -108,15 +111,19 @@ struct Salvamento {
   // What stood at the data file's name, at the kept names it went to, first first.
   // Room is made before anything moves: recording a move never fails.
   std::vector<std::string> deslocados;
-  // The program's own file went straight to the backup copy's name (`proprio` held
-  // open on what its content showed it to be there), and the older backup copy to
-  // `copia_velha`, with the content it had when it went (`velha`, when it could be
-  // read and read as data: only then may it give way).
-  bool proprio_na_copia = false;
+  // Without the exchange: the program's own file went from the data file's name to
+  // the backup copy's temporary name (`proprio` held open on what its content showed
+  // it to be there), where the next start finds it until it takes the backup copy's
+  // name; and the older backup copy to `copia_velha`, with the content it had when it
+  // went (`velha`, when it could be read and read as data: only then may it give way).
+  bool proprio_fora = false;
   Descritor proprio;
   struct stat st_proprio{};
   std::string copia_velha;
   std::optional<Impressao> velha;
+  // A leftover of a save cut short that holds the program's own last text, at the
+  // kept name it was moved to: the backup copy, once the new text is in place.
+  std::string sobra_propria;
   // The program's own last text became the backup copy, and what fstat showed of it
   // right after it took the name.
   bool copia_feita = false;
@@ -223,9 +230,12 @@ void remover(Salvamento& s, const std::string& nome) {
 }
 
 // What a save cut short (a crash, a power loss, an undo that could not finish) left
-// at the save's own names may be the only copy of something: its new text, or the
-// file it had displaced. Each is removed only when the same bytes stay under the
-// data file's or the backup copy's name, and kept aside otherwise.
+// at the save's own names may be the only copy of something: its new text, its own
+// last text, or a file it had displaced. Each first leaves the name for a kept one,
+// and is judged there: removed when the same bytes stay under the data file's or the
+// backup copy's name, kept otherwise (".ilegivel-" when it does not read as data),
+// and the program's own last text (a save cut short before it took the backup copy's
+// name) becomes the backup copy once the new text is in place.
 int guardar_sobras(Salvamento& s) {
   const Colocacao colocacao = s.colocacao() <= Colocacao::sem_substituir ? Colocacao::troca : s.colocacao();
   for (const std::string& sobra : {s.temporario, s.copia_temporaria}) {
@@ -234,16 +244,27 @@ int guardar_sobras(Salvamento& s) {
       if (errno == ENOENT) continue;
       return errno;
     }
-    if (repetido(s, sobra, st)) {
-      // The name that keeps those bytes may be the last save's, not yet on disk.
-      s.por_descarregar = true;
-      remover(s, sobra);
+    std::string guardado;
+    const Passo p = tirar_do_caminho(s, sobra, s.local.nome, GUARDADO, colocacao, guardado);
+    if (!p.feito()) {
+      if (p.erro == ENOENT && sumiu(s.pasta(), sobra)) continue;
+      return p.erro;
+    }
+    // One that cannot be opened or examined stays kept as it is.
+    Descritor fd(abrir_para_ler(s.pasta(), guardado));
+    if (!fd.valido() || ::fstat(fd.get(), &st) != 0) continue;
+    if (repetido(s, guardado, st)) {
+      remover(s, guardado);
       continue;
     }
+    bool proprio = false;
+    if (conferir_proprio(s, fd.get(), st, proprio) == 0 && proprio) {
+      if (s.sobra_propria.empty()) s.sobra_propria = guardado;
+      continue;
+    }
+    if (ler_dados_de(fd.get())) continue;
     std::string para;
-    const std::string_view tipo = le_como_dados(s.pasta(), sobra) ? GUARDADO : ILEGIVEL;
-    const Passo p = tirar_do_caminho(s, sobra, s.local.nome, tipo, colocacao, para);
-    if (!p.feito() && !(p.erro == ENOENT && sumiu(s.pasta(), sobra))) return p.erro;
+    (void)tirar_do_caminho(s, guardado, s.local.nome, ILEGIVEL, colocacao, para);
   }
   return 0;
 }
@@ -341,11 +362,14 @@ Passo trocar(Salvamento& s) {
 
 // The link made `de` another name of the file now at `para`; `de` goes, but only
 // while it still holds what `para` does: the temporary file while it is the file the
-// save wrote, any other while its bytes are the same.
+// save wrote; the program's own last text at the backup copy's temporary name, a
+// fresh name nobody else writes, judged its own there; any other while its bytes are
+// the same.
 void desligar(Salvamento& s, const std::string& de, const std::string& para) {
-  if (de == s.temporario ? arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)
-                         : mesmo_conteudo(s.pasta(), de, para))
-    remover(s, de);
+  const bool igual = de == s.temporario                               ? arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)
+                     : de == s.copia_temporaria && s.proprio.valido() ? true
+                                                                      : mesmo_conteudo(s.pasta(), de, para);
+  if (igual) remover(s, de);
 }
 
 // Whether the name `de` holds a regular file.
@@ -354,32 +378,41 @@ bool arquivo_comum(int pasta, const std::string& de) {
   return ::fstatat(pasta, de.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
-// Whether links are unknown to the folder, asked by a link of `de` onto a fresh name
-// of the save's own, which no other writer takes: NAO_SERVE when they are, else MUDOU
-// (the refusal that led here came from the name, which changed).
+// Whether links are unknown to the folder, asked by a link of `de` onto a kept name
+// found free, which no other writer takes: NAO_SERVE when they are, MUDOU when they
+// are not (the refusal that led here came from the name, which changed), or the
+// failure of a link refused otherwise.
 Passo sondar_ligacoes(Salvamento& s, const std::string& de) {
-  const std::string& sonda = s.copia_temporaria;
-  if (!sumiu(s.pasta(), sonda)) return MUDOU;
-  if (::linkat(s.pasta(), de.c_str(), s.pasta(), sonda.c_str(), 0) == 0) {
-    s.por_descarregar = true;
-    if (mesmo_conteudo(s.pasta(), sonda, de)) remover(s, sonda);
-    return MUDOU;
+  for (int n = 1; n < NUMEROS; ++n) {
+    const std::string sonda = nome_guardado(s.local.nome, GUARDADO, s.carimbo, n);
+    if (s.nome_do_salvamento(sonda) || !sumiu(s.pasta(), sonda)) continue;
+    if (::linkat(s.pasta(), de.c_str(), s.pasta(), sonda.c_str(), 0) == 0) {
+      s.por_descarregar = true;
+      if (mesmo_conteudo(s.pasta(), sonda, de)) remover(s, sonda);
+      return MUDOU;
+    }
+    const int e = errno;
+    if (e == EEXIST) continue;
+    if (ligacoes_desconhecidas(e) && sumiu(s.pasta(), sonda)) return NAO_SERVE;
+    return ligacoes_desconhecidas(e) ? MUDOU : falha(e);
   }
-  const int e = errno;
-  if (ligacoes_desconhecidas(e) && sumiu(s.pasta(), sonda)) return NAO_SERVE;
-  return e == EEXIST || ligacoes_desconhecidas(e) ? MUDOU : falha(e);
+  return falha(EEXIST);
 }
 
-// A hard link of the regular file `de` at the data file's name, which refuses a taken
-// name (NFS, sshfs).
+// A hard link of the regular file `de` at `para`, the data file's or the backup
+// copy's name, which refuses a taken name (NFS, sshfs).
 Passo ligar(Salvamento& s, const std::string& de, const std::string& para) {
   if (::linkat(s.pasta(), de.c_str(), s.pasta(), para.c_str(), 0) == 0) return FEITO;
   const int e = errno;
   if (e == EEXIST) {
     // NFS answers EEXIST to a link it made when its first answer was lost: the link
     // count tells (open(2)). sshfs always says 1, and never retransmits.
+    const bool temporario = de == s.temporario;
+    const Descritor& fd = temporario ? s.escrito : s.proprio;
+    const struct stat& antes = temporario ? s.st_escrito : s.st_proprio;
     struct stat agora{};
-    if (de == s.temporario && ::fstat(s.escrito.get(), &agora) == 0 && agora.st_nlink > s.st_escrito.st_nlink)
+    if ((temporario || de == s.copia_temporaria) && fd.valido() && ::fstat(fd.get(), &agora) == 0 &&
+        agora.st_nlink > antes.st_nlink)
       return FEITO;
     return MUDOU;
   }
@@ -413,11 +446,11 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
     if (e == EEXIST) return MUDOU;
     return flags_desconhecidas(e) ? NAO_SERVE : falha(e);
   }
-  if (s.colocacao() == Colocacao::ligacoes && para == s.local.nome &&
-      (de == s.temporario || arquivo_comum(s.pasta(), de))) {
-    // A hard link refuses an existing name (NFS, sshfs): the new text, and a file
-    // put back after a try that failed, take the data file's name this way, where
-    // other writers put their versions. Then `de` goes, only while it holds the same.
+  const bool nome_comum = para == s.local.nome || para == s.copia;
+  if (s.colocacao() == Colocacao::ligacoes && nome_comum && (de == s.temporario || arquivo_comum(s.pasta(), de))) {
+    // A hard link refuses an existing name (NFS, sshfs): the new text, the program's
+    // last text, and a file put back after a try that failed, take the names other
+    // writers may write this way. Then `de` goes, only while it holds the same.
     const Passo p = ligar(s, de, para);
     if (p.feito()) {
       s.por_descarregar = true;
@@ -433,9 +466,9 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
   const int e = errno;
   if (e == EEXIST) return MUDOU;
   if (!flags_desconhecidas(e)) return falha(e);
-  if (para == s.local.nome) {
+  if (nome_comum) {
     // FUSE answers a look with ENOENT while a rename over the name is under way:
-    // the data file's name counts as empty only if it still is a moment later.
+    // a name others write counts as empty only if it still is a moment later.
     const struct timespec pausa{0, 2'000'000};
     ::nanosleep(&pausa, nullptr);
   }
@@ -448,14 +481,21 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
 
 // A try that did not place its text puts back what it moved, each only while its
 // name is empty: what stood at the data file's name when it began (the program's own
-// file, or the first other one), then the older backup copy.
+// file, or the first other one), then the older backup copy. The program's own file
+// that cannot go back takes the backup copy's name instead, where the next start
+// finds it, and the older copy stays kept.
 void desfazer(Salvamento& s) {
-  if (s.proprio_na_copia) {
-    if (ocupar(s, s.copia, s.local.nome).feito()) s.proprio_na_copia = false;
+  if (s.proprio_fora) {
+    if (ocupar(s, s.copia_temporaria, s.local.nome).feito()) {
+      s.proprio_fora = false;
+    } else if (descarregar_pasta(s), ocupar(s, s.copia_temporaria, s.copia).feito()) {
+      s.proprio_fora = false;
+      return;
+    }
   } else if (!s.deslocados.empty() && ocupar(s, s.deslocados.front(), s.local.nome).feito()) {
     s.deslocados.erase(s.deslocados.begin());
   }
-  if (!s.copia_velha.empty() && !s.proprio_na_copia && ocupar(s, s.copia_velha, s.copia).feito()) {
+  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
     s.copia_velha.clear();
     s.velha.reset();
   }
@@ -473,9 +513,11 @@ std::optional<Impressao> copia_que_cede(const Salvamento& s, int fd) {
   return std::nullopt;
 }
 
-// The program's own file leaves the data file's name straight for the backup copy's,
-// once the older backup copy is kept aside: a crash before the new text takes the
-// name leaves the last text where the next start falls back on.
+// The older backup copy is kept aside; then the program's own file leaves the data
+// file's name for the backup copy's temporary name, a fresh name of the save's own,
+// and is judged there. A crash before the new text takes the data file's name leaves
+// the last text where the next start falls back on, and it takes the backup copy's
+// name once the new text is in place.
 Passo afastar_proprio(Salvamento& s) {
   struct stat b{};
   if (::fstatat(s.pasta(), s.copia.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -492,16 +534,16 @@ Passo afastar_proprio(Salvamento& s) {
   } else if (errno != ENOENT) {
     return falha(errno);
   }
-  const Passo p = ocupar(s, s.local.nome, s.copia);
+  const Passo p = ocupar(s, s.local.nome, s.copia_temporaria);
   if (!p.feito()) {
     desfazer(s);
     return p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome) ? MUDOU : p;
   }
-  s.proprio_na_copia = true;
+  s.proprio_fora = true;
   // What went is judged by what it is now: where a file system numbers names rather
   // than files (sshfs), a version renamed over the data file on the server since the
   // look went in its stead, under the number the name had.
-  Descritor foi(abrir_para_ler(s.pasta(), s.copia));
+  Descritor foi(abrir_para_ler(s.pasta(), s.copia_temporaria));
   struct stat st{};
   bool proprio = false;
   int e = !foi.valido() ? errno : ::fstat(foi.get(), &st) != 0 ? errno : conferir_proprio(s, foi.get(), st, proprio);
@@ -518,12 +560,12 @@ Passo afastar_proprio(Salvamento& s) {
   // Another file took the data file's name between the look and the rename, and
   // went in its stead: kept aside as a file of others, and the older copy goes back.
   std::string para;
-  const Passo q = tirar_do_caminho(s, s.copia, s.local.nome, GUARDADO, s.colocacao(), para);
+  const Passo q = tirar_do_caminho(s, s.copia_temporaria, s.local.nome, GUARDADO, s.colocacao(), para);
   if (!q.feito()) {
     desfazer(s);
     return q;
   }
-  s.proprio_na_copia = false;
+  s.proprio_fora = false;
   s.deslocados.push_back(std::move(para));
   if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
     s.copia_velha.clear();
@@ -539,7 +581,7 @@ Passo afastar(Salvamento& s) {
   if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? FEITO : falha(errno);
   // The user's own arrangement: the next look treats it as one found there.
   if (pasta_ou_ligacao(st)) return MUDOU;
-  if (S_ISREG(st.st_mode) && !s.proprio_na_copia) {
+  if (S_ISREG(st.st_mode) && !s.proprio_fora) {
     // A file that cannot be read may be the program's own last text: moved aside as
     // another's, a crash before the new text takes the name would leave the next
     // start only the older backup copy. The save does not guess.
@@ -605,71 +647,123 @@ Passo por_no_lugar(Salvamento& s) {
 
 // ---- Filing away ----------------------------------------------------------------
 
-// Whether the file at the backup copy's name is the one this process put there or
-// read there, untouched since, as fstat shows it: where the exchange is, on local
-// file systems whose inode numbers and change times can be trusted. Elsewhere it
-// counts as unknown.
-bool copia_intacta(const Salvamento& s) {
-  return s.colocacao() == Colocacao::troca && s.saber.copia_vista &&
-         arquivos::mostra(s.pasta(), s.copia.c_str(), *s.saber.copia_vista);
-}
-
 // The program's own last text, open as `fd`, has taken the backup copy's name; where
-// a view of it can serve a later save, what it shows now.
-void copia_feita(Salvamento& s, int fd) {
+// a view of it can serve a later save, what it shows now, when its modification time
+// is still `escrito`, firm before it moved: nothing wrote it since it was judged.
+void copia_feita(Salvamento& s, int fd, const std::optional<struct timespec>& escrito) {
   s.copia_feita = true;
   struct stat st{};
-  if (s.colocacao() == Colocacao::troca && ::fstat(fd, &st) == 0) s.copia_posta = arquivos::vista_de(st);
+  if (s.colocacao() == Colocacao::troca && escrito && ::fstat(fd, &st) == 0 &&
+      st.st_mtim.tv_sec == escrito->tv_sec && st.st_mtim.tv_nsec == escrito->tv_nsec)
+    s.copia_posta = arquivos::vista_de(st);
 }
 
-// The program's own last text, open as `fd` at `onde`, becomes the backup copy the
-// user owns, in place of the older one; the backup copy is never rewritten in place.
-// Whatever takes the backup copy's name does so once the names before it are on disk.
-void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
-  if (onde != s.copia && !copia_intacta(s)) {
-    // A backup copy this process has not met, or one touched since, may be the only
-    // trace of something when it does not read as data: kept aside before a newer
-    // one takes its name, or left as it is until a later save can. A name that opens
-    // to nothing is looked at again: FUSE may answer ENOENT for a file that stands there.
-    Descritor velha(abrir_para_ler(s.pasta(), s.copia));
-    const bool nenhuma = !velha.valido() && errno == ENOENT && sumiu(s.pasta(), s.copia);
-    std::string para;
-    if (!nenhuma && !(velha.valido() && copia_que_cede(s, velha.get())) &&
-        !tirar_do_caminho(s, s.copia, s.copia, ILEGIVEL, s.colocacao(), para).feito() && !sumiu(s.pasta(), s.copia))
-      return;
+// A file that stood at the backup copy's name, now at `guardado`, a kept name of this
+// save's. The older copy the exchange handed back (`anterior`) gives way: unread when
+// it is the copy this process made or loaded with the bytes it had then (its view's
+// file, size and modification time: the exchange moved its change time), else when it
+// reads as data. A file put at the name during the save is another program's and
+// stays. What stays and does not read as data is kept as ".ilegivel-"; false when it
+// cannot be, and stays at `guardado`.
+bool julgar_da_copia(Salvamento& s, const std::string& guardado, bool anterior) {
+  struct stat st{};
+  if (::fstatat(s.pasta(), guardado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
+  if (anterior && S_ISREG(st.st_mode) && s.saber.copia_vista &&
+      arquivos::vista_de(st).mesmo_escrito(*s.saber.copia_vista)) {
+    remover(s, guardado);
+    return true;
   }
+  Descritor fd(abrir_para_ler(s.pasta(), guardado));
+  if (anterior) {
+    if (fd.valido() && copia_que_cede(s, fd.get())) {
+      remover(s, guardado);
+      return true;
+    }
+  } else if (fd.valido() && ler_dados_de(fd.get())) {
+    return true;
+  }
+  std::string para;
+  return tirar_do_caminho(s, guardado, s.copia, ILEGIVEL, s.colocacao(), para).feito();
+}
+
+// The program's last text at `de`, a fresh name of the save's own (open as `fd`,
+// last modified at `escrito` as seen when it was judged), takes the backup copy's
+// name by a step that refuses a taken name or hands back what stood there: with the
+// exchange, what it hands back comes to `de` and is judged there; elsewhere a file
+// that took the name meanwhile is moved to a kept name, judged there, and the step
+// tried again. Whatever takes the backup copy's name does so once the names before
+// it are on disk.
+void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct timespec& escrito) {
+  // Only a modification time the clock has left a grain behind shows a write after now.
+  const auto firme = arquivos::estampa_firme(escrito) ? std::optional(escrito) : std::nullopt;
+  for (int vez = 0; vez <= CHEGADAS; ++vez) {
+    descarregar_pasta(s);
+    if (s.colocacao() == Colocacao::troca) {
+      if (::renameat2(s.pasta(), de.c_str(), s.pasta(), s.copia.c_str(), RENAME_EXCHANGE) == 0) {
+        s.por_descarregar = true;
+        copia_feita(s, fd, firme);
+        if (julgar_da_copia(s, de, true)) return;
+        // A copy that does not read as data and cannot be kept aside (every kept name
+        // taken) goes back to its name, while the program's copy still holds it, until
+        // a later save can keep it; the program's copy stays at `de`.
+        struct stat nosso{};
+        if (::fstat(fd, &nosso) == 0 && arquivos::e_o_arquivo(s.pasta(), s.copia.c_str(), nosso) &&
+            ::renameat2(s.pasta(), de.c_str(), s.pasta(), s.copia.c_str(), RENAME_EXCHANGE) == 0) {
+          s.copia_feita = false;
+          s.copia_posta.reset();
+        }
+        return;
+      }
+      // Nothing at the name: taken below only while it stays empty.
+      if (errno != ENOENT) return;
+    }
+    const Passo p = ocupar(s, de, s.copia);
+    if (p.feito()) {
+      copia_feita(s, fd, firme);
+      return;
+    }
+    if (p.desfecho != Desfecho::mudou) return;
+    if (s.colocacao() == Colocacao::troca) continue;
+    std::string para;
+    const Passo q = tirar_do_caminho(s, s.copia, s.copia, GUARDADO, s.colocacao(), para);
+    if (q.feito()) {
+      julgar_da_copia(s, para, false);
+    } else if (!(q.erro == ENOENT && sumiu(s.pasta(), s.copia))) {
+      return;
+    }
+  }
+}
+
+// The program's own last text, open as `fd` at `onde` (a fresh name of the save's
+// own; `st` as seen when it was judged), becomes the backup copy the user owns, in
+// place of the older one; the backup copy is never rewritten in place.
+void fazer_copia(Salvamento& s, const std::string& onde, const Descritor& fd, const struct stat& st) {
   if (st.st_uid == ::geteuid()) {
     // The data file may have been readable by all.
     (void)::fchmod(fd.get(), 0600);
-    if (onde != s.copia) {
-      descarregar_pasta(s);
-      if (::renameat(s.pasta(), onde.c_str(), s.pasta(), s.copia.c_str()) != 0) return;
-      s.por_descarregar = true;
-    }
-    copia_feita(s, fd.get());
+    tomar_copia(s, onde, fd.get(), st.st_mtim);
     return;
   }
   // Another account's file (one restored as root, say) cannot be made owner-only:
-  // the backup copy is a copy of it that is the user's own, renamed into place
-  // whole; the name it stood at then holds the backup copy's bytes and goes.
+  // the backup copy is a copy of it that is the user's own, made at the other
+  // temporary name (both are the save's own, and `onde` may be one), which takes the
+  // backup copy's name whole; then `onde` goes.
+  const std::string& copia_nova = onde == s.copia_temporaria ? s.temporario : s.copia_temporaria;
   Descritor nova;
   struct stat st_nova{};
-  if (arquivos::criar_novo(s.pasta(), s.copia_temporaria.c_str(), nova) != 0) return;
-  Impressao copiada, ainda;
+  if (arquivos::criar_novo(s.pasta(), copia_nova.c_str(), nova) != 0) return;
+  Impressao copiada;
   int e = ::fstat(nova.get(), &st_nova) == 0 ? 0 : errno;
   if (!e) e = arquivos::copiar(fd.get(), nova.get(), copiada);
-  if (!e) e = nova.fechar();
-  if (!e && copiada == *s.saber.conhecido &&
-      (onde == s.copia || (impressao_de(s.pasta(), onde, ainda) && ainda == copiada))) {
-    descarregar_pasta(s);
-    if (::renameat(s.pasta(), s.copia_temporaria.c_str(), s.pasta(), s.copia.c_str()) == 0) {
-      s.por_descarregar = true;
-      copia_feita(s, nova.get());
-      if (onde != s.copia) remover(s, onde);
+  struct stat escrita{};
+  if (!e && copiada == *s.saber.conhecido && ::fstat(nova.get(), &escrita) == 0) {
+    tomar_copia(s, copia_nova, nova.get(), escrita.st_mtim);
+    if (s.copia_feita) {
+      remover(s, onde);
       return;
     }
   }
-  if (arquivos::e_o_arquivo(s.pasta(), s.copia_temporaria.c_str(), st_nova)) remover(s, s.copia_temporaria);
+  if (arquivos::e_o_arquivo(s.pasta(), copia_nova.c_str(), st_nova)) remover(s, copia_nova);
 }
 
 // A file that stood at the name, now kept aside: after a save that placed its text,
@@ -681,7 +775,7 @@ void arquivar_deslocado(Salvamento& s, const std::string& guardado, bool posto) 
   if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return;
   bool proprio = false;
   // One that cannot be read stays kept: it is never taken for the program's own.
-  if (posto && !s.proprio_na_copia && conferir_proprio(s, fd.get(), st, proprio) == 0 && proprio) {
+  if (posto && !s.proprio_fora && !s.copia_feita && conferir_proprio(s, fd.get(), st, proprio) == 0 && proprio) {
     fazer_copia(s, guardado, fd, st);
     return;
   }
@@ -699,8 +793,15 @@ void arquivar(Salvamento& s, bool posto) {
     Impressao agora;
     if (impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) remover(s, s.copia_velha);
   }
-  if (posto && s.proprio_na_copia) fazer_copia(s, s.copia, s.proprio, s.st_proprio);
+  if (posto && s.proprio_fora) {
+    fazer_copia(s, s.copia_temporaria, s.proprio, s.st_proprio);
+    // One that could not take the backup copy's name leaves the save's names.
+    std::string para;
+    if (!s.copia_feita && !sumiu(s.pasta(), s.copia_temporaria))
+      (void)tirar_do_caminho(s, s.copia_temporaria, s.local.nome, GUARDADO, s.colocacao(), para);
+  }
   for (const std::string& guardado : s.deslocados) arquivar_deslocado(s, guardado, posto);
+  if (!s.sobra_propria.empty()) arquivar_deslocado(s, s.sobra_propria, posto);
 }
 
 // One try, top to bottom.

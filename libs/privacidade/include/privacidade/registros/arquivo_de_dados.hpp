@@ -75,16 +75,23 @@ enum class Colocacao : std::uint8_t { troca, sem_substituir, ligacoes, olhando }
 
 // A file as fstat showed it: the same file, untouched since, shows the same. The
 // change time moves with every write, rename or change of mode and cannot be set
-// back, but only by the clock's grain: a view taken within one grain of the file's
-// last change proves nothing, since a write later in that grain leaves it equal.
+// back; the modification time moves with every write but not with a rename, so a
+// file renamed since still shows by it whether it was written. Either moves only by
+// the clock's grain: a view taken within one grain of a stamp proves nothing, since
+// a write later in that grain leaves it equal.
 struct Vista {
   dev_t dispositivo = 0;
   ino_t numero = 0;
   off_t tamanho = 0;
   struct timespec mudanca{};
-  bool operator==(const Vista& o) const {
+  struct timespec modificacao{};
+  // The same file with the same bytes, whatever renames it met since.
+  bool mesmo_escrito(const Vista& o) const {
     return dispositivo == o.dispositivo && numero == o.numero && tamanho == o.tamanho &&
-           mudanca.tv_sec == o.mudanca.tv_sec && mudanca.tv_nsec == o.mudanca.tv_nsec;
+           modificacao.tv_sec == o.modificacao.tv_sec && modificacao.tv_nsec == o.modificacao.tv_nsec;
+  }
+  bool operator==(const Vista& o) const {
+    return mesmo_escrito(o) && mudanca.tv_sec == o.mudanca.tv_sec && mudanca.tv_nsec == o.mudanca.tv_nsec;
   }
 };
 
@@ -104,8 +111,9 @@ struct Saber {
   // reads as data.
   std::optional<Impressao> copia_conhecida;
   // The backup copy as this process put it at its name or read it there, when that
-  // view can prove it untouched later: a file at that name that does not show it
-  // exactly is read before it gives way, and kept aside when it does not read as data.
+  // view can prove it unwritten later: what a newer copy's exchange hands back is
+  // read unless it is that file with those bytes, and kept aside when it does not
+  // read as data.
   std::optional<Vista> copia_vista;
   // The way the folder has shown it takes; learnt by the first save that meets a
   // refusal, kept for the later ones.

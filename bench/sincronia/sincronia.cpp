@@ -315,8 +315,12 @@ struct Relatorio {
   long ilegiveis = 0;  // reads of the data file that failed
   long arquivados = 0;  // files the client renamed aside from the data file's name
   long nome_vazio = 0;  // ticks at which it found nothing there to rename aside (or rewrite, or remove)
-  // The client at the backup copy's name, rewriting in place: how each rewrite went.
+  // The client at the backup copy's name, rewriting in place: how each rewrite went,
+  // and the versions it wrote into a file that no name held any more, as its link
+  // count showed right before the write, or only right after it.
   long mesmo_tamanho = 0, outro_tamanho = 0, esvaziado_antes = 0;
+  std::vector<std::pair<std::uint64_t, int>> formas;
+  std::vector<std::uint64_t> sem_nome_antes, sem_nome_depois;
   double intervalo_medio_ms = 0;
 };
 
@@ -354,6 +358,9 @@ class Passos {
   for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
   for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
   for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
+  for (const auto& [v, forma] : r.formas) s += "k " + std::to_string(v) + " " + std::to_string(forma) + "\n";
+  for (std::uint64_t v : r.sem_nome_antes) s += "u " + std::to_string(v) + "\n";
+  for (std::uint64_t v : r.sem_nome_depois) s += "w " + std::to_string(v) + "\n";
   _exit(escrever_tudo(saida, s) ? 0 : 1);
 }
 
@@ -527,23 +534,33 @@ bool parar_ate(int parar, Relogio::time_point ate) {
         // does not tell from no change; a third write a text of its own size and cut
         // what is left; a third cut the file to nothing first.
         const std::size_t forma = sorteio.ate(3);
-        std::string texto;
+        const bool mesmo = forma == 0 && antes.size() >= texto_alheio(versao, 0).size();
+        const std::string texto = texto_alheio(versao, mesmo ? antes.size() : tamanho);
+        // A save may remove the file while the client holds it open: a version written
+        // into it then, or already into a file with no name, is lost, and which of the
+        // two the link count, looked at right before the write and right after it,
+        // tells on a file system that keeps one (not sshfs's mount).
+        struct stat agora{};
+        const bool sem_nome = ::fstat(fd, &agora) == 0 && agora.st_nlink == 0;
         bool escrito = false;
-        if (forma == 0 && antes.size() >= texto_alheio(versao, 0).size()) {
-          texto = texto_alheio(versao, antes.size());
+        if (mesmo) {
           escrito = ::pwrite(fd, texto.data(), texto.size(), 0) == static_cast<ssize_t>(texto.size());
           ++r.mesmo_tamanho;
         } else if (forma != 2) {
-          texto = texto_alheio(versao, tamanho);
           escrito = ::pwrite(fd, texto.data(), texto.size(), 0) == static_cast<ssize_t>(texto.size()) &&
                     ::ftruncate(fd, static_cast<off_t>(texto.size())) == 0;
           ++r.outro_tamanho;
         } else {
-          texto = texto_alheio(versao, tamanho);
           escrito = ::ftruncate(fd, 0) == 0 && escrever_tudo(fd, texto);
           ++r.esvaziado_antes;
         }
         if (!escrito) falhou("rewrite");
+        if (escrito) {
+          const bool apos = !sem_nome && ::fstat(fd, &agora) == 0 && agora.st_nlink == 0;
+          r.formas.emplace_back(versao, mesmo ? 0 : forma == 2 ? 2 : 1);
+          if (sem_nome) r.sem_nome_antes.push_back(versao);
+          if (apos) r.sem_nome_depois.push_back(versao);
+        }
         ::close(fd);
         // What it read there is gone whether or not its own text got in whole.
         posta = escrito;
@@ -627,6 +644,17 @@ Relatorio ler_relatorio(int entrada) {
         break;
       case 'z':
         r.esvaziado_antes = std::stol(resto);
+        break;
+      case 'k': {
+        const std::size_t espaco = resto.find(' ');
+        r.formas.emplace_back(std::stoull(resto.substr(0, espaco)), std::stoi(resto.substr(espaco + 1)));
+        break;
+      }
+      case 'u':
+        r.sem_nome_antes.push_back(std::stoull(resto));
+        break;
+      case 'w':
+        r.sem_nome_depois.push_back(std::stoull(resto));
         break;
       case 'v':
         r.renomeadas.push_back(std::stoull(resto));
@@ -939,7 +967,7 @@ int main(int argc, char** argv) {
   // Each version put in place, looked for in every file.
   const std::unordered_set<std::uint64_t> pelo_cliente(cli.substituidas.begin(), cli.substituidas.end());
   long perdidas = 0, do_cliente = 0;
-  std::vector<std::uint64_t> exemplos;
+  std::vector<std::uint64_t> exemplos, perdidas_todas;
   std::map<std::string, long> onde;
   for (std::uint64_t v : cli.renomeadas) {
     const Arquivo* achado = nullptr;
@@ -957,6 +985,23 @@ int main(int argc, char** argv) {
     } else {
       ++perdidas;
       if (exemplos.size() < 8) exemplos.push_back(v);
+      perdidas_todas.push_back(v);
+    }
+  }
+  // The lost rewrites in place: written into a file a save had removed already (no
+  // save can keep what is written there after it), or one removed as it wrote, or
+  // else one removed after the write, unseen; and by the rewrite's kind.
+  long sem_nome_antes = 0, sem_nome_depois = 0;
+  long perdidas_por_forma[3] = {0, 0, 0};
+  if (o.na_copia == Opcoes::Maneira::reescreve) {
+    const std::unordered_set<std::uint64_t> antes(cli.sem_nome_antes.begin(), cli.sem_nome_antes.end());
+    const std::unordered_set<std::uint64_t> depois(cli.sem_nome_depois.begin(), cli.sem_nome_depois.end());
+    std::unordered_map<std::uint64_t, int> forma_de(cli.formas.begin(), cli.formas.end());
+    for (std::uint64_t v : perdidas_todas) {
+      sem_nome_antes += antes.count(v);
+      sem_nome_depois += depois.count(v);
+      if (const auto f = forma_de.find(v); f != forma_de.end() && f->second >= 0 && f->second < 3)
+        ++perdidas_por_forma[f->second];
     }
   }
   // The versions only a save could have taken from the name.
@@ -1068,6 +1113,12 @@ int main(int argc, char** argv) {
       for (std::uint64_t v : exemplos) printf(" %llu", static_cast<unsigned long long>(v));
       printf("\n");
     }
+    if (o.na_copia == Opcoes::Maneira::reescreve && perdidas > 0)
+      printf(
+          "  of the lost, written into a file that no name held any more (its link count) right before the write"
+          " %ld, only right after it %ld; by the rewrite: same size %ld, another size %ld, cut to nothing first"
+          " %ld\n",
+          sem_nome_antes, sem_nome_depois, perdidas_por_forma[0], perdidas_por_forma[1], perdidas_por_forma[2]);
   }
   printf("files at the end: %zu:", arquivos.size());
   for (const auto& [tipo, vezes] : por_tipo) printf(" %s %ld", tipo.c_str(), vezes);
@@ -1162,6 +1213,9 @@ int main(int argc, char** argv) {
     tipo_de_cliente = std::string(" client=backup-copy manner=") + nome_da_maneira(*o.na_copia);
     copias_do_salvamento = " kept-backup=" + std::to_string(copias_guardadas) +
                            " kept-backup-foreign=" + std::to_string(copias_alheias);
+    if (*o.na_copia == Opcoes::Maneira::reescreve)
+      copias_do_salvamento += " lost-unnamed-before-write=" + std::to_string(sem_nome_antes) +
+                              " lost-unnamed-after-write=" + std::to_string(sem_nome_depois);
   }
   printf(
       "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s %s=%zu client-replaced=%ld%s"

@@ -6,7 +6,10 @@
 # As root (it mounts). Everything stays on this machine: the sshfs server is an sshd
 # started here on 127.0.0.1, on a free port, with a host key and a user key made for
 # the run. The mounts, made under a fresh folder and torn down on exit:
-#   ext4     a folder on the root file system (when that is ext4)
+#   ext4     a folder on the file system of /tmp when that is ext4, else ext4 on a
+#            loop device over an image made by mkfs.ext4
+#   xfs      XFS on a loop device over an image made by mkfs.xfs
+#   btrfs    btrfs on a loop device over an image made by mkfs.btrfs
 #   tmpfs    a tmpfs mount
 #   sshfs    sshfs of a local folder through that sshd, with default options or
 #            those of --opcoes-sshfs added (a list as -o takes, commas or spaces
@@ -23,10 +26,16 @@
 # with one that also replaces its own ("substitui"), and, not run unless asked,
 # with one that keeps old versions ("arquiva": it renames whatever stands at
 # dados.json aside to a .sinc-antiga-<n> of its own, the program's text included,
-# then its next version into place); see the header of
+# then its next version into place), and with another program that keeps files of
+# its own, which are not data, at the backup copy's name dados.json.bak and never
+# touches dados.json: "copia-renomeia" renames each in from a .sinc-copia-<n>,
+# "copia-reescreve" overwrites the bytes of the file there in place, "copia-recria"
+# removes the name and creates a new file at it (--na-copia); see the header of
 # bench/sincronia/sincronia.cpp for what each counts. "controle", not run unless
 # asked, puts each text in place by a bare rename under the waiting client: nearly
-# every version must then come out lost, or the measurement is not seeing losses.
+# every version must then come out lost, or the measurement is not seeing losses;
+# "copia-controle" is the same for the client at the backup copy's name (renaming
+# its files in), the bare save first renaming the data file over dados.json.bak.
 #
 # --escritores says where the sync client writes: "montagem" (the default) through
 # the mount, beside the program; "servidor", on sshfs only, in the folder the sshd
@@ -43,20 +52,23 @@
 # number), and meets every step of a save now and then instead of the same few.
 #
 # The mount tools are only needed here: missing ones are installed with apt-get
-# (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3).
+# (sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3 xfsprogs
+# btrfs-progs e2fsprogs).
 #
 # usage: sudo bench/sistemas_de_arquivos.sh [--salvamentos N] [--cadencia MS|MIN-MAX]
 #          [--cadencia-local MS|MIN-MAX] [--cadencia-servidor MS|MIN-MAX] [--vezes N]
-#          [--sistemas "ext4 tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
-#          [--clientes "sem espera substitui arquiva controle"] [--escritores "montagem servidor"]
+#          [--sistemas "ext4 xfs btrfs tmpfs sshfs exfat fusefat"] [--formas "direto ligacao"]
+#          [--clientes "sem espera substitui arquiva copia-renomeia copia-reescreve copia-recria
+#                       controle copia-controle"]
+#          [--escritores "montagem servidor"]
 #          [--opcoes-sshfs "OPT,..."] [--build DIR] [--tempo-de-salvar S] [--limite S]
 #          [--manter]
-# Defaults: 800 saves, 3 ms between versions on FUSE, 0 ms on ext4 and tmpfs, 15 ms
-# from the sshfs server's side, a client writing through the mount, two
-# runs of each, build folder build-sistemas (configured without the window). A run
-# stops saving after 150 s (fewer saves are then counted, and its line says so) and
-# is stopped after 300 s in all; the work folder is removed at the end (--manter
-# keeps it, unmounted).
+# Defaults: 800 saves, 3 ms between versions on FUSE and sshfs, 0 ms on ext4, XFS,
+# btrfs and tmpfs, 15 ms from the sshfs server's side, a client writing through the
+# mount, two runs of each, build folder build-sistemas (configured without the
+# window). A run stops saving after 150 s (fewer saves are then counted, and its
+# line says so) and is stopped after 300 s in all; the work folder is removed at the
+# end (--manter keeps it, unmounted).
 set -euo pipefail
 
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
@@ -65,7 +77,7 @@ CADENCIA=3
 CADENCIA_LOCAL=0
 CADENCIA_SERVIDOR=15
 VEZES=2
-SISTEMAS="ext4 tmpfs sshfs exfat fusefat"
+SISTEMAS="ext4 xfs btrfs tmpfs sshfs exfat fusefat"
 FORMAS="direto ligacao"
 CLIENTES="sem espera substitui"
 ESCRITORES="montagem"
@@ -104,7 +116,7 @@ if [ ! -c /dev/fuse ]; then
 fi
 
 faltando=()
-for p in sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3; do
+for p in sshfs openssh-server exfat-fuse exfatprogs fusefat dosfstools fuse3 xfsprogs btrfs-progs e2fsprogs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
 done
 if ((${#faltando[@]})); then
@@ -172,10 +184,34 @@ porta_livre() {
 # Each sets PONTO (the mount) and SERVIDOR (the same folder on the server's side,
 # or empty).
 montar_ext4() {
-  PONTO="$TRAB/ext4"
+  if [ "$(findmnt -n -o FSTYPE -T "$TRAB")" = ext4 ]; then
+    PONTO="$TRAB/ext4"
+    SERVIDOR=""
+    mkdir -p "$PONTO"
+  else
+    montar_imagem ext4 mkfs.ext4 -q
+  fi
+}
+
+# montar_imagem <type> <mkfs command...>: a kernel file system on a loop device over
+# a throw-away image in the work folder.
+montar_imagem() {
+  local tipo="$1" loop
+  shift
+  PONTO="$TRAB/$tipo"
   SERVIDOR=""
   mkdir -p "$PONTO"
+  truncate -s 1G "$TRAB/$tipo.img"
+  "$@" "$TRAB/$tipo.img" >/dev/null
+  loop="$(losetup -f --show "$TRAB/$tipo.img")"
+  LOOPS+=("$loop")
+  mount -t "$tipo" "$loop" "$PONTO"
+  MONTAGENS+=("$PONTO")
 }
+
+montar_xfs() { montar_imagem xfs mkfs.xfs -q; }
+
+montar_btrfs() { montar_imagem btrfs mkfs.btrfs -q; }
 
 montar_tmpfs() {
   PONTO="$TRAB/tmpfs"
@@ -258,13 +294,15 @@ rodar() {
   local sistema="$1" forma="$2" cliente="$3" escritor="$4" n="$5" nome pasta cadencia args=() saida rc
   nome="$forma-$cliente-$n"
   [ "$escritor" = servidor ] && nome="$forma-$cliente-servidor-$n"
-  case "$sistema" in ext4 | tmpfs) cadencia="$CADENCIA_LOCAL" ;; *) cadencia="$CADENCIA" ;; esac
+  case "$sistema" in ext4 | xfs | btrfs | tmpfs) cadencia="$CADENCIA_LOCAL" ;; *) cadencia="$CADENCIA" ;; esac
   [ "$escritor" = servidor ] && cadencia="$CADENCIA_SERVIDOR"
   case "$cliente" in
     sem) cadencia=sem-cliente ;;
     substitui) args+=(--substitui) ;;
     arquiva) args+=(--arquiva) ;;
     controle) args+=(--controle) ;;
+    copia-controle) args+=(--na-copia renomeia --controle) ;;
+    copia-*) args+=(--na-copia "${cliente#copia-}") ;;
   esac
   if [ "$forma" = direto ]; then
     pasta="$PONTO/$nome"

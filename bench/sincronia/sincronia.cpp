@@ -3,8 +3,9 @@
 // more is a version lost.
 //
 //   sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>
-//                      [--substitui | --arquiva] [--semente N] [--entre MS] [--ate S] [--rotulo TEXT]
-//                      [--servidor DIR [--cliente-no-servidor]] [--controle]
+//                      [--substitui | --arquiva | --na-copia renomeia|reescreve|recria] [--semente N]
+//                      [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR [--cliente-no-servidor]]
+//                      [--controle]
 //
 // The program opens the folder as Sorvanta does, loads, and saves changing data N
 // times in a row on its main thread. Meanwhile a separate process, the sync client,
@@ -36,6 +37,27 @@
 // saved text aside too, which the save then has to live with; those files are
 // counted apart, and a save's text is no version. As the other clients it works
 // through the mount or with `--cliente-no-servidor`.
+//
+// `--na-copia` is a client of another kind: another program that keeps a file of its
+// own at the backup copy's name ("dados.json.bak", beside the data file's target),
+// at the same cadence, and leaves the data file alone. Its texts are not data (a
+// marker "copia-alheia-<n>" on the first line, then plain text), so no save may
+// take one for an older backup copy that gives way to a newer: each must stay in
+// some file of the folder, kept aside under a name of the save's or still at the
+// name. It puts them there in one of three manners: `renomeia` writes
+// ".sinc-copia-<n>" and renames it over the name; `reescreve` opens the file at the
+// name, never creating or truncating it on open, reads it and overwrites its bytes
+// with a text of the same size, of another size (then cut to it), or after cutting
+// it to nothing (nothing at the name: it waits for the next tick); `recria`
+// removes the name and creates a new file there, which it never does over a file
+// the name took meanwhile. A version whose marker it read at the name right before
+// it replaced or removed that file (or rewrote it, where the read and the write go
+// through one descriptor and the count is exact) is its own doing; as with
+// `--substitui`, one a save moved away between that read and the client's rename or
+// removal counts as the client's too, so the loss is a lower bound. A version is
+// lost when its marker is in no file of the folder and the client did not replace
+// it. With `--controle` the bare save first renames the data file over the backup
+// copy's name, as a save that keeps a backup copy without looking does.
 //
 // `--ate` stops saving after S seconds, fewer saves than asked then being all there
 // is to count: under a busy client a save on fusefat takes a good part of a second.
@@ -125,13 +147,29 @@ struct Opcoes {
   bool arquiva = false;    // the client renames what stands at the name aside first
   bool controle = false;   // plain rename instead of the save
   bool cliente_no_servidor = false;  // the client writes in `servidor`, not through the mount
+  // How another program puts its files at the backup copy's name; none: the client
+  // puts versions at the data file's.
+  enum class Maneira { renomeia, reescreve, recria };
+  std::optional<Maneira> na_copia;
 };
+
+const char* nome_da_maneira(Opcoes::Maneira m) {
+  switch (m) {
+    case Opcoes::Maneira::renomeia:
+      return "renamed-in";
+    case Opcoes::Maneira::reescreve:
+      return "rewritten-in-place";
+    case Opcoes::Maneira::recria:
+      return "deleted-recreated";
+  }
+  return "?";
+}
 
 [[noreturn]] void uso(const char* motivo) {
   fprintf(stderr,
           "sorvanta_sincronia: %s\n"
           "usage: sorvanta_sincronia <data folder> <saves> <cadence ms | min-max ms | sem-cliente>"
-          " [--substitui | --arquiva] [--semente N]"
+          " [--substitui | --arquiva | --na-copia renomeia|reescreve|recria] [--semente N]"
           " [--entre MS] [--ate S] [--rotulo TEXT] [--servidor DIR [--cliente-no-servidor]] [--controle]\n",
           motivo);
   exit(1);
@@ -180,12 +218,24 @@ Opcoes ler_opcoes(int argc, char** argv) {
       o.rotulo = v;
     else if (a == "--servidor")
       o.servidor = v;
-    else
+    else if (a == "--na-copia") {
+      const std::string_view m = v;
+      if (m == "renomeia")
+        o.na_copia = Opcoes::Maneira::renomeia;
+      else if (m == "reescreve")
+        o.na_copia = Opcoes::Maneira::reescreve;
+      else if (m == "recria")
+        o.na_copia = Opcoes::Maneira::recria;
+      else
+        uso("--na-copia takes renomeia, reescreve or recria");
+    } else
       uso("unknown option");
   }
   if (o.cliente_no_servidor && !o.servidor) uso("--cliente-no-servidor needs --servidor");
   if (o.cliente_no_servidor && !o.cadencia) uso("--cliente-no-servidor needs a client");
-  if (o.substitui && o.arquiva) uso("--substitui and --arquiva are two different clients");
+  if (o.substitui + o.arquiva + o.na_copia.has_value() > 1)
+    uso("--substitui, --arquiva and --na-copia are different clients");
+  if (o.na_copia && !o.cadencia) uso("--na-copia needs a cadence");
   return o;
 }
 
@@ -201,6 +251,29 @@ Dados dados_do_salvamento(const Dados& base, long i) {
 }
 std::string texto_da_versao(const Dados& base, std::uint64_t n) {
   return dados_para_json_indentado(com_nome(base, "Versão sincronizada " + std::to_string(n)));
+}
+
+// Another program's file at the backup copy's name: its marker, then plain text to
+// `tamanho` bytes (never less than the marker's line). A first byte no JSON text
+// starts with keeps it from ever reading as data.
+constexpr std::string_view MARCA_ALHEIA = "copia-alheia-";
+std::string texto_alheio(std::uint64_t n, std::size_t tamanho) {
+  std::string s = std::string(MARCA_ALHEIA) + std::to_string(n) + "\n";
+  constexpr std::string_view linha = "not data: a file another program keeps at this name\n";
+  while (s.size() < tamanho) s.append(linha.substr(0, std::min(linha.size(), tamanho - s.size())));
+  return s;
+}
+
+// Every marker of another program's text in `bytes`. A marker counts only whole,
+// up to its line's end: an overwrite in place may have cut one short.
+void marcas_alheias(std::string_view bytes, std::vector<std::uint64_t>& marcas) {
+  for (std::size_t i = bytes.find(MARCA_ALHEIA); i != std::string_view::npos; i = bytes.find(MARCA_ALHEIA, i + 1)) {
+    const char* inicio = bytes.data() + i + MARCA_ALHEIA.size();
+    const char* fim_dos_bytes = bytes.data() + bytes.size();
+    std::uint64_t n = 0;
+    const auto [fim, erro] = std::from_chars(inicio, fim_dos_bytes, n);
+    if (erro == std::errc{} && fim < fim_dos_bytes && *fim == '\n') marcas.push_back(n);
+  }
 }
 
 std::string nome_do_erro(int e) {
@@ -241,9 +314,55 @@ struct Relatorio {
   long esperas = 0;
   long ilegiveis = 0;  // reads of the data file that failed
   long arquivados = 0;  // files the client renamed aside from the data file's name
-  long nome_vazio = 0;  // ticks at which it found nothing there to rename aside
+  long nome_vazio = 0;  // ticks at which it found nothing there to rename aside (or rewrite, or remove)
+  // The client at the backup copy's name, rewriting in place: how each rewrite went,
+  // and the versions it wrote into a file that no name held any more, as its link
+  // count showed right before the write, or only right after it.
+  long mesmo_tamanho = 0, outro_tamanho = 0, esvaziado_antes = 0;
+  std::vector<std::pair<std::uint64_t, int>> formas;
+  std::vector<std::uint64_t> sem_nome_antes, sem_nome_depois;
   double intervalo_medio_ms = 0;
 };
+
+// The waits between versions, each drawn anew in the cadence's range from the seed.
+class Passos {
+ public:
+  Passos(const Opcoes::Cadencia& cadencia, std::uint64_t semente) : cadencia_(cadencia), sorteio_(semente) {}
+  Relogio::duration proximo() {
+    // 53 bits of the draw make a double in [0, 1) exactly, the same on every build.
+    const double fracao = static_cast<double>(sorteio_.proximo() >> 11) * 0x1.0p-53;
+    const double ms = cadencia_.menor_ms + (cadencia_.maior_ms - cadencia_.menor_ms) * fracao;
+    return std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double, std::milli>(ms));
+  }
+
+ private:
+  Opcoes::Cadencia cadencia_;
+  sorvanta_bench::Sorteio sorteio_;
+};
+
+// The client's report, one line a figure, down the pipe to the program; its exit
+// status says whether it got there.
+[[noreturn]] void relatar(Relatorio& r, Relogio::time_point primeira, Relogio::time_point ultima, int saida) {
+  if (r.renomeadas.size() > 1)
+    r.intervalo_medio_ms =
+        std::chrono::duration<double, std::milli>(ultima - primeira).count() / double(r.renomeadas.size() - 1);
+  std::string s;
+  s += "e " + std::to_string(r.esperas) + "\n";
+  s += "i " + std::to_string(r.ilegiveis) + "\n";
+  s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
+  s += "a " + std::to_string(r.arquivados) + "\n";
+  s += "n " + std::to_string(r.nome_vazio) + "\n";
+  s += "m " + std::to_string(r.mesmo_tamanho) + "\n";
+  s += "o " + std::to_string(r.outro_tamanho) + "\n";
+  s += "z " + std::to_string(r.esvaziado_antes) + "\n";
+  for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
+  for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
+  for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
+  for (const auto& [v, forma] : r.formas) s += "k " + std::to_string(v) + " " + std::to_string(forma) + "\n";
+  for (std::uint64_t v : r.sem_nome_antes) s += "u " + std::to_string(v) + "\n";
+  for (std::uint64_t v : r.sem_nome_depois) s += "w " + std::to_string(v) + "\n";
+  _exit(escrever_tudo(saida, s) ? 0 : 1);
+}
 
 // Whether `parar` was closed by the program before `ate`; waits until then.
 bool parar_ate(int parar, Relogio::time_point ate) {
@@ -261,19 +380,13 @@ bool parar_ate(int parar, Relogio::time_point ate) {
 [[noreturn]] void cliente(const Dados& base, int pasta, const std::string& nome, const Opcoes::Cadencia& cadencia,
                           std::uint64_t semente, bool substitui, bool arquiva, int parar, int saida) {
   Relatorio r;
-  sorvanta_bench::Sorteio sorteio(semente);
-  auto passo = [&] {
-    // 53 bits of the draw make a double in [0, 1) exactly, the same on every build.
-    const double fracao = static_cast<double>(sorteio.proximo() >> 11) * 0x1.0p-53;
-    const double ms = cadencia.menor_ms + (cadencia.maior_ms - cadencia.menor_ms) * fracao;
-    return std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double, std::milli>(ms));
-  };
+  Passos passos(cadencia, semente);
   auto proximo = Relogio::now();
   Relogio::time_point primeira{}, ultima{};
   std::string anterior;  // the last version renamed into place, and its number
   std::uint64_t n = 0, n_anterior = 0;
   while (!parar_ate(parar, proximo)) {
-    proximo += passo();
+    proximo += passos.proximo();
     if (const auto agora = Relogio::now(); proximo < agora) proximo = agora;
     if (!arquiva && !anterior.empty()) {
       // A name that cannot be read may still hold the last version (FUSE shows the
@@ -328,19 +441,168 @@ bool parar_ate(int parar, Relogio::time_point ate) {
     anterior = texto;
     n_anterior = n;
   }
-  if (r.renomeadas.size() > 1)
-    r.intervalo_medio_ms =
-        std::chrono::duration<double, std::milli>(ultima - primeira).count() / double(r.renomeadas.size() - 1);
-  std::string s;
-  s += "e " + std::to_string(r.esperas) + "\n";
-  s += "i " + std::to_string(r.ilegiveis) + "\n";
-  s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
-  s += "a " + std::to_string(r.arquivados) + "\n";
-  s += "n " + std::to_string(r.nome_vazio) + "\n";
-  for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
-  for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
-  for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
-  _exit(escrever_tudo(saida, s) ? 0 : 1);
+  relatar(r, primeira, ultima, saida);
+}
+
+// Another program's files at the backup copy's name `copia`, one at every tick, in
+// one manner; see the header. The markers it reads at the name right before it
+// replaces, rewrites or removes that file are its own doing.
+[[noreturn]] void cliente_da_copia(int pasta, const std::string& copia, Opcoes::Maneira maneira,
+                                   const Opcoes::Cadencia& cadencia, std::uint64_t semente, int parar, int saida) {
+  Relatorio r;
+  Passos passos(cadencia, semente);
+  // The texts' sizes and the rewrites' kinds from a sequence of their own, so that
+  // the cadence is the same as the other clients' under the same seed.
+  sorvanta_bench::Sorteio sorteio(semente ^ 0x636f706961ULL);
+  auto proximo = Relogio::now();
+  Relogio::time_point primeira{}, ultima{};
+  std::uint64_t n = 0, ultima_posta = 0;
+  std::vector<std::uint64_t> lidas;
+  auto falhou = [&](const char* o_que) { ++r.falhas[std::string(o_que) + " " + nome_do_erro(errno)]; };
+  // What the name holds right before the client replaces or removes it by name. As
+  // with the client at the data file's name, a name that cannot be read may still
+  // hold its last version (FUSE answers ENOENT for a file that stands there while a
+  // rename over it is under way): that one then counts as its own doing.
+  auto ler_o_que_la_esta = [&] {
+    if (const auto la = ler_inteiro(pasta, copia.c_str())) {
+      marcas_alheias(*la, lidas);
+      return;
+    }
+    ++r.ilegiveis;
+    if (ultima_posta) lidas.push_back(ultima_posta);
+  };
+  while (!parar_ate(parar, proximo)) {
+    proximo += passos.proximo();
+    if (const auto agora = Relogio::now(); proximo < agora) proximo = agora;
+    const std::uint64_t versao = ++n;
+    const std::size_t tamanho = 64 + sorteio.ate(4000);
+    lidas.clear();
+    bool posta = false;
+    switch (maneira) {
+      case Opcoes::Maneira::renomeia: {
+        const std::string lado = ".sinc-copia-" + std::to_string(versao);
+        const int fd = ::openat(pasta, lado.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+          falhou("create");
+          break;
+        }
+        const bool escrito = escrever_tudo(fd, texto_alheio(versao, tamanho));
+        const int e = errno;
+        if (::close(fd) != 0 || !escrito) {
+          errno = escrito ? errno : e;
+          falhou("write");
+          ::unlinkat(pasta, lado.c_str(), 0);
+          break;
+        }
+        ler_o_que_la_esta();
+        if (::renameat(pasta, lado.c_str(), pasta, copia.c_str()) != 0) {
+          falhou("rename");
+          ::unlinkat(pasta, lado.c_str(), 0);
+          lidas.clear();
+          break;
+        }
+        posta = true;
+        break;
+      }
+      case Opcoes::Maneira::reescreve: {
+        // Neither created nor cut short on open: the file stays the one at the name.
+        const int fd = ::openat(pasta, copia.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+          if (errno == ENOENT)
+            ++r.nome_vazio;
+          else
+            falhou("open");
+          break;
+        }
+        struct stat st{};
+        std::string antes;
+        char bloco[65536];
+        ssize_t lido = 0;
+        for (off_t onde = 0; (lido = ::pread(fd, bloco, sizeof bloco, onde)) > 0 || (lido < 0 && errno == EINTR);)
+          if (lido > 0) {
+            antes.append(bloco, static_cast<std::size_t>(lido));
+            onde += lido;
+          }
+        if (lido < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+          if (lido >= 0 && S_ISREG(st.st_mode)) errno = EINVAL;
+          falhou("read before rewriting");
+          ::close(fd);
+          break;
+        }
+        marcas_alheias(antes, lidas);
+        // A third of the rewrites keep the size, which a look at size and time alone
+        // does not tell from no change; a third write a text of its own size and cut
+        // what is left; a third cut the file to nothing first.
+        const std::size_t forma = sorteio.ate(3);
+        const bool mesmo = forma == 0 && antes.size() >= texto_alheio(versao, 0).size();
+        const std::string texto = texto_alheio(versao, mesmo ? antes.size() : tamanho);
+        // A save may remove the file while the client holds it open: a version written
+        // into it then, or already into a file with no name, is lost, and which of the
+        // two the link count, looked at right before the write and right after it,
+        // tells on a file system that keeps one (not sshfs's mount).
+        struct stat agora{};
+        const bool sem_nome = ::fstat(fd, &agora) == 0 && agora.st_nlink == 0;
+        bool escrito = false;
+        if (mesmo) {
+          escrito = ::pwrite(fd, texto.data(), texto.size(), 0) == static_cast<ssize_t>(texto.size());
+          ++r.mesmo_tamanho;
+        } else if (forma != 2) {
+          escrito = ::pwrite(fd, texto.data(), texto.size(), 0) == static_cast<ssize_t>(texto.size()) &&
+                    ::ftruncate(fd, static_cast<off_t>(texto.size())) == 0;
+          ++r.outro_tamanho;
+        } else {
+          escrito = ::ftruncate(fd, 0) == 0 && escrever_tudo(fd, texto);
+          ++r.esvaziado_antes;
+        }
+        if (!escrito) falhou("rewrite");
+        if (escrito) {
+          const bool apos = !sem_nome && ::fstat(fd, &agora) == 0 && agora.st_nlink == 0;
+          r.formas.emplace_back(versao, mesmo ? 0 : forma == 2 ? 2 : 1);
+          if (sem_nome) r.sem_nome_antes.push_back(versao);
+          if (apos) r.sem_nome_depois.push_back(versao);
+        }
+        ::close(fd);
+        // What it read there is gone whether or not its own text got in whole.
+        posta = escrito;
+        if (!escrito) r.substituidas.insert(r.substituidas.end(), lidas.begin(), lidas.end());
+        break;
+      }
+      case Opcoes::Maneira::recria: {
+        ler_o_que_la_esta();
+        if (::unlinkat(pasta, copia.c_str(), 0) == 0) {
+          // Removed: what it read there is its own doing, whatever the create does.
+          r.substituidas.insert(r.substituidas.end(), lidas.begin(), lidas.end());
+        } else if (errno == ENOENT) {
+          ++r.nome_vazio;
+        } else {
+          falhou("unlink");
+          break;
+        }
+        lidas.clear();
+        // A file the name took since the removal is not removed again.
+        const int fd = ::openat(pasta, copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+          falhou("create");
+          break;
+        }
+        const bool escrito = escrever_tudo(fd, texto_alheio(versao, tamanho));
+        const int e = errno;
+        posta = ::close(fd) == 0 && escrito;
+        if (!posta) {
+          errno = escrito ? errno : e;
+          falhou("write");
+        }
+        break;
+      }
+    }
+    if (!posta) continue;
+    r.substituidas.insert(r.substituidas.end(), lidas.begin(), lidas.end());
+    ultima_posta = versao;
+    ultima = Relogio::now();
+    if (r.renomeadas.empty()) primeira = ultima;
+    r.renomeadas.push_back(versao);
+  }
+  relatar(r, primeira, ultima, saida);
 }
 
 Relatorio ler_relatorio(int entrada) {
@@ -374,6 +636,26 @@ Relatorio ler_relatorio(int entrada) {
       case 'n':
         r.nome_vazio = std::stol(resto);
         break;
+      case 'm':
+        r.mesmo_tamanho = std::stol(resto);
+        break;
+      case 'o':
+        r.outro_tamanho = std::stol(resto);
+        break;
+      case 'z':
+        r.esvaziado_antes = std::stol(resto);
+        break;
+      case 'k': {
+        const std::size_t espaco = resto.find(' ');
+        r.formas.emplace_back(std::stoull(resto.substr(0, espaco)), std::stoi(resto.substr(espaco + 1)));
+        break;
+      }
+      case 'u':
+        r.sem_nome_antes.push_back(std::stoull(resto));
+        break;
+      case 'w':
+        r.sem_nome_depois.push_back(std::stoull(resto));
+        break;
       case 'v':
         r.renomeadas.push_back(std::stoull(resto));
         break;
@@ -392,7 +674,21 @@ Relatorio ler_relatorio(int entrada) {
 
 // ---- What the folders hold afterwards --------------------------------------------
 
-enum class Tipo { dados, copia, guardado, ilegivel, temporario, lado_do_cliente, arquivado, ligacao, outro };
+// The backup copy's own kept names ("dados.json.bak.guardado-…") are apart from the
+// data file's, which the other clients' figures count.
+enum class Tipo {
+  dados,
+  copia,
+  guardado,
+  ilegivel,
+  copia_guardada,
+  copia_ilegivel,
+  temporario,
+  lado_do_cliente,
+  arquivado,
+  ligacao,
+  outro
+};
 const char* nome_do_tipo(Tipo t) {
   switch (t) {
     case Tipo::dados:
@@ -403,6 +699,10 @@ const char* nome_do_tipo(Tipo t) {
       return "guardado";
     case Tipo::ilegivel:
       return "ilegivel";
+    case Tipo::copia_guardada:
+      return "bak-guardado";
+    case Tipo::copia_ilegivel:
+      return "bak-ilegivel";
     case Tipo::temporario:
       return "tmp";
     case Tipo::lado_do_cliente:
@@ -422,6 +722,7 @@ struct Arquivo {
   Tipo tipo = Tipo::outro;
   bool regular = false;
   Marca128 marca;
+  std::vector<std::uint64_t> alheias;  // the markers of another program's texts in it
 };
 
 Tipo tipo_de(const std::string& n, const std::string& dados) {
@@ -429,6 +730,8 @@ Tipo tipo_de(const std::string& n, const std::string& dados) {
   if (n == dados) return Tipo::dados;
   if (n == dados + ".bak") return Tipo::copia;
   if (n == dados + ".tmp" || n == dados + ".bak.tmp") return Tipo::temporario;
+  if (comeca(dados + ".bak.guardado-")) return Tipo::copia_guardada;
+  if (comeca(dados + ".bak.ilegivel-")) return Tipo::copia_ilegivel;
   if (comeca(dados + ".guardado-")) return Tipo::guardado;
   if (comeca(dados + ".ilegivel-")) return Tipo::ilegivel;
   if (comeca(".sinc-antiga-")) return Tipo::arquivado;
@@ -458,6 +761,7 @@ bool examinar(const fs::path& pasta, const std::string& dados, std::vector<Arqui
       if (auto bytes = ler_inteiro(fd, n.c_str())) {
         a.regular = true;
         a.marca = marca_de(*bytes);
+        marcas_alheias(*bytes, a.alheias);
       } else {
         fprintf(stderr, "sorvanta_sincronia: cannot read %s: %s\n", a.caminho.c_str(), strerror(errno));
       }
@@ -522,12 +826,17 @@ fs::path final_das_ligacoes(fs::path caminho) {
   return fs::weakly_canonical(caminho.parent_path()) / caminho.filename();
 }
 
-// The control: the text written beside the data file and renamed over it, unlooked.
-ResultadoComando<Nada> salvar_sem_olhar(const fs::path& pasta, const std::string& nome, const std::string& texto) {
+// The control: the text written beside the data file and renamed over it, unlooked;
+// `com_copia`, the data file first renamed over the backup copy's name, unlooked too.
+ResultadoComando<Nada> salvar_sem_olhar(const fs::path& pasta, const std::string& nome, const std::string& texto,
+                                        bool com_copia) {
   const fs::path temporario = pasta / (nome + ".tmp");
   const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   bool certo = fd >= 0 && escrever_tudo(fd, texto);
   if (fd >= 0 && ::close(fd) != 0) certo = false;
+  if (certo && com_copia && ::rename((pasta / nome).c_str(), caminho_da_copia(pasta / nome).c_str()) != 0 &&
+      errno != ENOENT)
+    certo = false;
   if (certo && ::rename(temporario.c_str(), (pasta / nome).c_str()) == 0) return Nada{};
   return Falha{ErroComando::disco(texto_do_sistema(errno))};
 }
@@ -584,6 +893,9 @@ int main(int argc, char** argv) {
     if (pid == 0) {
       ::close(p_parar[1]);
       ::close(p_relatorio[0]);
+      if (o.na_copia)
+        cliente_da_copia(pasta_do_cliente, caminho_da_copia(alvo_contado).filename().string(), *o.na_copia,
+                         *o.cadencia, o.semente, p_parar[0], p_relatorio[1]);
       cliente(base, pasta_do_cliente, nome, *o.cadencia, o.semente, o.substitui, o.arquiva, p_parar[0],
               p_relatorio[1]);
     }
@@ -605,7 +917,8 @@ int main(int argc, char** argv) {
     const Dados d = dados_do_salvamento(base, i);
     proprios.insert(marca_de(dados_para_json_indentado(d)));
     const auto t = Relogio::now();
-    auto r = o.controle ? salvar_sem_olhar(pasta_do_alvo, nome, dados_para_json_indentado(d)) : salvar_dados(d, pasta);
+    auto r = o.controle ? salvar_sem_olhar(pasta_do_alvo, nome, dados_para_json_indentado(d), o.na_copia.has_value())
+                        : salvar_dados(d, pasta);
     const double ms = ms_desde(t);
     soma_ms += ms;
     maior_ms = std::max(maior_ms, ms);
@@ -645,22 +958,50 @@ int main(int argc, char** argv) {
   }
   std::unordered_set<Marca128, HashDaMarca> e_versao;
 
-  // Each version renamed into place, looked for in every file.
+  // Another program's texts, by the marker each carries: a rewrite in place leaves
+  // no two alike.
+  std::unordered_map<std::uint64_t, const Arquivo*> por_alheia;
+  for (const Arquivo& a : arquivos)
+    for (std::uint64_t v : a.alheias) por_alheia.emplace(v, &a);
+
+  // Each version put in place, looked for in every file.
   const std::unordered_set<std::uint64_t> pelo_cliente(cli.substituidas.begin(), cli.substituidas.end());
   long perdidas = 0, do_cliente = 0;
-  std::vector<std::uint64_t> exemplos;
+  std::vector<std::uint64_t> exemplos, perdidas_todas;
   std::map<std::string, long> onde;
   for (std::uint64_t v : cli.renomeadas) {
-    const Marca128 m = marca_de(texto_da_versao(base, v));
-    e_versao.insert(m);
-    const auto achado = por_marca.find(m);
-    if (achado != por_marca.end()) {
-      ++onde[nome_do_tipo(achado->second.front()->tipo)];
+    const Arquivo* achado = nullptr;
+    if (o.na_copia) {
+      if (const auto a = por_alheia.find(v); a != por_alheia.end()) achado = a->second;
+    } else {
+      const Marca128 m = marca_de(texto_da_versao(base, v));
+      e_versao.insert(m);
+      if (const auto a = por_marca.find(m); a != por_marca.end()) achado = a->second.front();
+    }
+    if (achado) {
+      ++onde[nome_do_tipo(achado->tipo)];
     } else if (pelo_cliente.count(v)) {
       ++do_cliente;
     } else {
       ++perdidas;
       if (exemplos.size() < 8) exemplos.push_back(v);
+      perdidas_todas.push_back(v);
+    }
+  }
+  // The lost rewrites in place: written into a file a save had removed already (no
+  // save can keep what is written there after it), or one removed as it wrote, or
+  // else one removed after the write, unseen; and by the rewrite's kind.
+  long sem_nome_antes = 0, sem_nome_depois = 0;
+  long perdidas_por_forma[3] = {0, 0, 0};
+  if (o.na_copia == Opcoes::Maneira::reescreve) {
+    const std::unordered_set<std::uint64_t> antes(cli.sem_nome_antes.begin(), cli.sem_nome_antes.end());
+    const std::unordered_set<std::uint64_t> depois(cli.sem_nome_depois.begin(), cli.sem_nome_depois.end());
+    std::unordered_map<std::uint64_t, int> forma_de(cli.formas.begin(), cli.formas.end());
+    for (std::uint64_t v : perdidas_todas) {
+      sem_nome_antes += antes.count(v);
+      sem_nome_depois += depois.count(v);
+      if (const auto f = forma_de.find(v); f != forma_de.end() && f->second >= 0 && f->second < 3)
+        ++perdidas_por_forma[f->second];
     }
   }
   // The versions only a save could have taken from the name.
@@ -678,6 +1019,17 @@ int main(int argc, char** argv) {
     else
       ++guardados_outros;
   }
+  // What the saves kept aside from the backup copy's name: another program's texts
+  // there must all stay; the program's own older copies may give way.
+  long copias_guardadas = 0, copias_alheias = 0, copias_proprias = 0;
+  for (const Arquivo& a : arquivos) {
+    if (a.tipo != Tipo::copia_guardada && a.tipo != Tipo::copia_ilegivel) continue;
+    ++copias_guardadas;
+    if (!a.alheias.empty())
+      ++copias_alheias;
+    else if (a.regular && proprios.count(a.marca))
+      ++copias_proprias;
+  }
   // What the archiving client moved aside: its own versions, found there and so not
   // lost, and the program's saved texts, which are no versions.
   long arquivados = 0, arquivados_proprios = 0, arquivados_versoes = 0;
@@ -694,6 +1046,7 @@ int main(int argc, char** argv) {
         if (!a.regular) return "not a readable file";
         if (proprios.count(a.marca)) return "a save's text";
         if (e_versao.count(a.marca)) return "a client version";
+        if (!a.alheias.empty()) return "another program's text";
         return "other bytes";
       }
     return "missing";
@@ -721,12 +1074,25 @@ int main(int argc, char** argv) {
   printf("saves: %ld%s, ok %ld, failed %ld, %.2f ms each on average, longest %.1f ms, all in %.1f s\n", feitos,
          parou.c_str(), certos, feitos - certos, soma_ms / double(feitos), maior_ms, total_ms / 1000);
   for (const auto& [mensagem, vezes] : falhas) printf("  failed %ld times: %s\n", vezes, mensagem.c_str());
-  if (o.cadencia) {
+  if (o.na_copia) {
+    printf(
+        "client at the backup copy's name, %s: cadence %s ms%s, versions put %zu (one every %.2f ms on average),"
+        " nothing at the name %ld times, the name unreadable to it %ld times; replaced, rewritten or removed by"
+        " the client itself (read there right before, or unreadable): %zu, of which nowhere now %ld\n",
+        nome_da_maneira(*o.na_copia), texto_da_cadencia.c_str(),
+        o.cadencia->maior_ms > o.cadencia->menor_ms ? " (each wait drawn at random)" : "", cli.renomeadas.size(),
+        cli.intervalo_medio_ms, cli.nome_vazio, cli.ilegiveis, cli.substituidas.size(), do_cliente);
+    if (*o.na_copia == Opcoes::Maneira::reescreve)
+      printf("  rewrites: same size %ld, another size %ld, cut to nothing first %ld\n", cli.mesmo_tamanho,
+             cli.outro_tamanho, cli.esvaziado_antes);
+  } else if (o.cadencia) {
     printf(
         "client: cadence %s ms%s, versions renamed %zu (one every %.2f ms on average), waits for a version still"
         " in place %ld, data file unreadable to it %ld times\n",
         texto_da_cadencia.c_str(), o.cadencia->maior_ms > o.cadencia->menor_ms ? " (each wait drawn at random)" : "",
         cli.renomeadas.size(), cli.intervalo_medio_ms, cli.esperas, cli.ilegiveis);
+  }
+  if (o.cadencia) {
     for (const auto& [falha, vezes] : cli.falhas) printf("  client %s: %ld times\n", falha.c_str(), vezes);
     if (o.substitui)
       printf(
@@ -747,12 +1113,39 @@ int main(int argc, char** argv) {
       for (std::uint64_t v : exemplos) printf(" %llu", static_cast<unsigned long long>(v));
       printf("\n");
     }
+    if (o.na_copia == Opcoes::Maneira::reescreve && perdidas > 0)
+      printf(
+          "  of the lost, written into a file that no name held any more (its link count) right before the write"
+          " %ld, only right after it %ld; by the rewrite: same size %ld, another size %ld, cut to nothing first"
+          " %ld\n",
+          sem_nome_antes, sem_nome_depois, perdidas_por_forma[0], perdidas_por_forma[1], perdidas_por_forma[2]);
   }
   printf("files at the end: %zu:", arquivos.size());
   for (const auto& [tipo, vezes] : por_tipo) printf(" %s %ld", tipo.c_str(), vezes);
   printf("\n");
   printf("kept files: %ld, holding a save's text %ld, a client version %ld, something else %ld\n", guardados,
          guardados_proprios, guardados_versoes, guardados_outros);
+  printf("kept from the backup copy's name: %ld, holding another program's text %ld, a save's text %ld, something"
+         " else %ld\n",
+         copias_guardadas, copias_alheias, copias_proprias, copias_guardadas - copias_alheias - copias_proprias);
+  {
+    // Those holding something else, named: an empty file or a text cut short is
+    // another program's file caught half written, or a read that failed.
+    int mostrados = 0;
+    for (const Arquivo& a : arquivos) {
+      if ((a.tipo != Tipo::copia_guardada && a.tipo != Tipo::copia_ilegivel) || !a.alheias.empty() ||
+          (a.regular && proprios.count(a.marca)))
+        continue;
+      if (mostrados++ == 5) {
+        printf("    ...\n");
+        break;
+      }
+      struct stat st{};
+      const bool visto = ::lstat(a.caminho.c_str(), &st) == 0;
+      printf("    %s: %s, %lld bytes\n", a.caminho.c_str(), a.regular ? "read" : "not read",
+             visto ? static_cast<long long>(st.st_size) : -1LL);
+    }
+  }
   printf("data file: %s; backup: %s; backup is the data file under another name (as the mount says): %s\n",
          conteudo_de(alvo_contado).c_str(), conteudo_de(copia_contada).c_str(), sim_nao(mesmo_arquivo(alvo, copia)));
   printf("  as the mount says: data file %s, backup %s\n", identidade(alvo).c_str(), identidade(copia).c_str());
@@ -814,20 +1207,29 @@ int main(int argc, char** argv) {
   if (o.arquiva)
     arquivo_do_cliente = " client-archived=" + std::to_string(arquivados) +
                          " client-archived-own=" + std::to_string(arquivados_proprios);
+  std::string tipo_de_cliente = o.substitui ? "(replacing)" : o.arquiva ? "(archiving)" : o.cadencia ? "(waiting)" : "";
+  std::string copias_do_salvamento;
+  if (o.na_copia) {
+    tipo_de_cliente = std::string(" client=backup-copy manner=") + nome_da_maneira(*o.na_copia);
+    copias_do_salvamento = " kept-backup=" + std::to_string(copias_guardadas) +
+                           " kept-backup-foreign=" + std::to_string(copias_alheias);
+    if (*o.na_copia == Opcoes::Maneira::reescreve)
+      copias_do_salvamento += " lost-unnamed-before-write=" + std::to_string(sem_nome_antes) +
+                              " lost-unnamed-after-write=" + std::to_string(sem_nome_depois);
+  }
   printf(
-      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s versions-renamed=%zu client-replaced=%ld%s"
+      "RESULT mount=%s%s%s data-file=%s%s saves=%ld%s cadence=%s%s%s %s=%zu client-replaced=%ld%s"
       " every=%.2fms lost=%s"
-      " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld backup-is-data=%s%s%s seed=%llu\n",
+      " saves-ok=%ld saves-failed=%ld%s%s%s files=%zu kept=%ld kept-own=%ld%s backup-is-data=%s%s%s seed=%llu\n",
       montagem.c_str(), o.rotulo.empty() ? "" : ":", o.rotulo.c_str(), via_ligacao ? "link" : "direct",
-      o.controle ? " save=control(bare-rename)" : "", feitos, parou.empty() ? "" : "(time-limit)", cadencia.c_str(),
-      o.substitui  ? "(replacing)"
-      : o.arquiva  ? "(archiving)"
-      : o.cadencia ? "(waiting)"
-                   : "",
-      o.cliente_no_servidor ? " client-at=server" : "", cli.renomeadas.size(), do_cliente,
-      arquivo_do_cliente.c_str(), cli.intervalo_medio_ms, perdas, certos, feitos - certos,
-      porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(), guardados,
-      guardados_proprios, sim_nao(mesmo_arquivo(alvo, copia)), no_servidor.c_str(), verificacao.c_str(),
-      static_cast<unsigned long long>(o.semente));
+      !o.controle ? ""
+      : o.na_copia ? " save=control(bare-rename,data-over-backup)"
+                   : " save=control(bare-rename)",
+      feitos, parou.empty() ? "" : "(time-limit)", cadencia.c_str(), tipo_de_cliente.c_str(),
+      o.cliente_no_servidor ? " client-at=server" : "", o.na_copia ? "versions-put" : "versions-renamed",
+      cli.renomeadas.size(), do_cliente, arquivo_do_cliente.c_str(), cli.intervalo_medio_ms, perdas, certos,
+      feitos - certos, porque.empty() ? "" : " (", porque.c_str(), porque.empty() ? "" : ")", arquivos.size(),
+      guardados, guardados_proprios, copias_do_salvamento.c_str(), sim_nao(mesmo_arquivo(alvo, copia)),
+      no_servidor.c_str(), verificacao.c_str(), static_cast<unsigned long long>(o.semente));
   return saida;
 }

@@ -682,8 +682,11 @@ void copia_feita(Salvamento& s, int fd, const std::optional<struct timespec>& es
 // file, size and modification time: the exchange moved its change time), else when it
 // reads as data. A file put at the name during the save is another program's and
 // stays. What stays and does not read as data is kept as ".ilegivel-"; false when it
-// cannot be, and stays at `guardado`.
+// cannot be, and stays at `guardado`. A program that still has the file open may
+// write to it after the judgement: the folder is flushed first, and a file read is
+// looked at again after the read, so that the removal follows the last look at once.
 bool julgar_da_copia(Salvamento& s, const std::string& guardado, bool anterior) {
+  descarregar_pasta(s);
   struct stat st{};
   if (::fstatat(s.pasta(), guardado.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
   if (anterior && S_ISREG(st.st_mode) && s.saber.copia_vista &&
@@ -693,7 +696,9 @@ bool julgar_da_copia(Salvamento& s, const std::string& guardado, bool anterior) 
   }
   Descritor fd(abrir_para_ler(s.pasta(), guardado));
   if (anterior) {
-    if (fd.valido() && copia_que_cede(s, fd.get())) {
+    struct stat antes{}, depois{};
+    if (fd.valido() && ::fstat(fd.get(), &antes) == 0 && copia_que_cede(s, fd.get()) &&
+        ::fstat(fd.get(), &depois) == 0 && arquivos::vista_de(antes).mesmo_escrito(arquivos::vista_de(depois))) {
       remover(s, guardado);
       return true;
     }

@@ -1812,6 +1812,34 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                         [&] { std::fstream(copia(), std::ios::in | std::ios::out | std::ios::binary) << estragada; },
                     .quando = Momento::copia_trocada},
                    {}, com("Depois"), {estragada}});
+  // A program holds the backup copy open and writes over it through its descriptor
+  // while the folder is flushed after the exchange has handed the copy back: the
+  // save looks at the copy only after that flush, sees the write, and keeps it.
+  auto aberta_na_copia = std::make_shared<int>(-1);
+  casos.push_back({"copia aberta e reescrita depois da troca",
+                   [&] {
+                     com_troca();
+                     gravar(arquivo(), velho);
+                   },
+                   [&, aberta_na_copia] {
+                     envelhecer(arquivo());
+                     ASSERT_TRUE(salvar_sob({.descarga_lenta = 20}, com("Meio")));
+                     *aberta_na_copia = ::open(copia().c_str(), O_WRONLY | O_CLOEXEC);
+                   },
+                   com("Velho"), "", meio,
+                   [&, aberta_na_copia] {
+                     ::close(std::exchange(*aberta_na_copia, -1));
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
+                   },
+                   false,
+                   {.na_descarga =
+                        [&, aberta_na_copia] {
+                          if (!devolvida.empty() && *aberta_na_copia >= 0 &&
+                              ::pwrite(*aberta_na_copia, estragada.data(), estragada.size(), 0) ==
+                                  static_cast<ssize_t>(estragada.size()))
+                            ::close(std::exchange(*aberta_na_copia, -1));
+                        }},
+                   {}, {}, {estragada}});
   // A copy rewritten in place during the save's last flush, after the view taken
   // right after it took the name: the view at the end differs, and the next save
   // reads it.

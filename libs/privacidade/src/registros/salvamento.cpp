@@ -713,12 +713,14 @@ bool julgar_da_copia(Salvamento& s, const std::string& guardado, bool anterior) 
 // last modified at `escrito` as seen when it was judged), takes the backup copy's
 // name by a step that refuses a taken name or hands back what stood there: with the
 // exchange, what it hands back comes to `de` and is judged there; elsewhere a file
-// that took the name meanwhile is moved to a kept name, judged there, and the step
-// tried again. Whatever takes the backup copy's name does so once the names before
+// that took the name meanwhile is moved to a kept name, the step tried again, and the
+// file judged where it went. Whatever takes the backup copy's name does so once the names before
 // it are on disk.
 void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct timespec& escrito) {
   // Only a modification time the clock has left a grain behind shows a write after now.
   const auto firme = arquivos::estampa_firme(escrito) ? std::optional(escrito) : std::nullopt;
+  std::vector<std::pair<std::string, bool>> afastados;
+  afastados.reserve(CHEGADAS + 1);
   for (int vez = 0; vez <= CHEGADAS; ++vez) {
     descarregar_pasta(s);
     if (s.colocacao() == Colocacao::troca) {
@@ -743,20 +745,23 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
     const Passo p = ocupar(s, de, s.copia);
     if (p.feito()) {
       copia_feita(s, fd, firme);
-      return;
+      break;
     }
-    if (p.desfecho != Desfecho::mudou) return;
+    if (p.desfecho != Desfecho::mudou) break;
     if (s.colocacao() == Colocacao::troca) continue;
+    // What took the name goes to a kept name, and is judged there only once the next
+    // try is over: the name stays empty as briefly as the save can leave it.
     std::string para;
     const Passo q = tirar_do_caminho(s, s.copia, s.copia, GUARDADO, s.colocacao(), para);
     if (q.feito()) {
       // What stood there first is the older copy where the program's own file was
       // left aside by a save cut short; anything later arrived during the save.
-      julgar_da_copia(s, para, vez == 0 && s.proprio_da_sobra);
+      afastados.emplace_back(std::move(para), vez == 0 && s.proprio_da_sobra);
     } else if (!(q.erro == ENOENT && sumiu(s.pasta(), s.copia))) {
-      return;
+      break;
     }
   }
+  for (const auto& [guardado, anterior] : afastados) julgar_da_copia(s, guardado, anterior);
 }
 
 // The program's own last text, open as `fd` at `onde` (a fresh name of the save's

@@ -1341,6 +1341,30 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                                },
                            .quando = Momento::tirar}),
                        {}, com("Copia"), {outro, velha}});
+    // Where links are, the folder goes back by a rename: a link of a folder is refused
+    // as if the folder took no links, which a later save would go on believing. Once
+    // the folder is gone, the next save of the same run links its text into place.
+    if (sistema.falhas.sem_flags)
+      casos.push_back({"pasta reposta sem ligacao" + de, carregado_velho,
+                       [&] {
+                         gravar(pasta_ / "outro", outro);
+                         fs::rename(pasta_ / "outro", arquivo());
+                       },
+                       com("Velho"), "Is a directory (os error 21)", boa,
+                       [&, so_o_sistema = em({})] {
+                         fs::remove_all(arquivo());
+                         ligacoes_feitas = 0;
+                         ASSERT_TRUE(salvar_sob(so_o_sistema, com("Depois")));
+                         EXPECT_GT(ligacoes_feitas, 0) << "the folder no longer takes links";
+                       },
+                       false,
+                       em({.sincronizar =
+                               [&] {
+                                 fs::rename(arquivo(), pasta_ / "afastado");
+                                 gravar(arquivo() / "dentro.txt", velha);
+                               },
+                           .quando = Momento::tirar}),
+                       {}, com("Depois"), {outro}});
     // A version put at the name right before the program's own file goes to the
     // backup copy's name: that version went there instead, and is kept aside; the
     // older backup copy comes back.
@@ -1773,6 +1797,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                    },
                    false, {.segundos = true}, {}, {}, {estragada}});
+  // The new temporary file cannot be examined right after a leftover of an earlier
+  // save was kept aside: the empty file goes only once the folder holds that move.
+  casos.push_back({"sobra guardada e exame do temporario falha", [&] { gravar(arquivo(), velho); },
+                   [&] { gravar(temporario(), "{\"pess"); }, com("Velho"), texto_do_sistema(EIO), boa,
+                   [&] {
+                     EXPECT_EQ(ler(arquivo()), velho);
+                     EXPECT_EQ(guardados_em(pasta_, "dados.json.ilegivel-"), std::vector<std::string>{"{\"pess"});
+                   },
+                   false, {.exame_do_temporario = EIO}, {}, {}, {"{\"pess"}});
   // A backup copy this run made and the clock has left behind is handed back by the
   // next save's exchange unread: an open of it would fail, and nothing is kept aside.
   casos.push_back({"copia intacta nao e lida",

@@ -324,6 +324,21 @@ struct Relatorio {
   double intervalo_medio_ms = 0;
 };
 
+// The report's counts and lists, each by the letter its lines start with; the
+// average interval ('t'), the failures ('f') and the rewrites' kinds ('k') have lines
+// of their own shape.
+constexpr std::pair<char, long Relatorio::*> CONTAGENS[] = {
+    {'e', &Relatorio::esperas},       {'i', &Relatorio::ilegiveis},     {'a', &Relatorio::arquivados},
+    {'n', &Relatorio::nome_vazio},    {'m', &Relatorio::mesmo_tamanho}, {'o', &Relatorio::outro_tamanho},
+    {'z', &Relatorio::esvaziado_antes},
+};
+constexpr std::pair<char, std::vector<std::uint64_t> Relatorio::*> LISTAS[] = {
+    {'v', &Relatorio::renomeadas},
+    {'s', &Relatorio::substituidas},
+    {'u', &Relatorio::sem_nome_antes},
+    {'w', &Relatorio::sem_nome_depois},
+};
+
 // The waits between versions, each drawn anew in the cadence's range from the seed.
 class Passos {
  public:
@@ -347,20 +362,12 @@ class Passos {
     r.intervalo_medio_ms =
         std::chrono::duration<double, std::milli>(ultima - primeira).count() / double(r.renomeadas.size() - 1);
   std::string s;
-  s += "e " + std::to_string(r.esperas) + "\n";
-  s += "i " + std::to_string(r.ilegiveis) + "\n";
+  for (const auto& [letra, campo] : CONTAGENS) s += std::string{letra, ' '} + std::to_string(r.*campo) + "\n";
   s += "t " + std::to_string(r.intervalo_medio_ms) + "\n";
-  s += "a " + std::to_string(r.arquivados) + "\n";
-  s += "n " + std::to_string(r.nome_vazio) + "\n";
-  s += "m " + std::to_string(r.mesmo_tamanho) + "\n";
-  s += "o " + std::to_string(r.outro_tamanho) + "\n";
-  s += "z " + std::to_string(r.esvaziado_antes) + "\n";
   for (const auto& [texto, vezes] : r.falhas) s += "f " + std::to_string(vezes) + " " + texto + "\n";
-  for (std::uint64_t v : r.renomeadas) s += "v " + std::to_string(v) + "\n";
-  for (std::uint64_t v : r.substituidas) s += "s " + std::to_string(v) + "\n";
+  for (const auto& [letra, lista] : LISTAS)
+    for (std::uint64_t v : r.*lista) s += std::string{letra, ' '} + std::to_string(v) + "\n";
   for (const auto& [v, forma] : r.formas) s += "k " + std::to_string(v) + " " + std::to_string(forma) + "\n";
-  for (std::uint64_t v : r.sem_nome_antes) s += "u " + std::to_string(v) + "\n";
-  for (std::uint64_t v : r.sem_nome_depois) s += "w " + std::to_string(v) + "\n";
   _exit(escrever_tudo(saida, s) ? 0 : 1);
 }
 
@@ -620,53 +627,29 @@ Relatorio ler_relatorio(int entrada) {
     i = fim + 1;
     if (linha.size() < 2) continue;
     const std::string resto = linha.substr(2);
+    const auto contagem = std::find_if(std::begin(CONTAGENS), std::end(CONTAGENS),
+                                       [&](const auto& c) { return c.first == linha[0]; });
+    if (contagem != std::end(CONTAGENS)) {
+      r.*(contagem->second) = std::stol(resto);
+      continue;
+    }
+    const auto lista =
+        std::find_if(std::begin(LISTAS), std::end(LISTAS), [&](const auto& l) { return l.first == linha[0]; });
+    if (lista != std::end(LISTAS)) {
+      (r.*(lista->second)).push_back(std::stoull(resto));
+      continue;
+    }
+    const std::size_t espaco = resto.find(' ');
     switch (linha[0]) {
-      case 'e':
-        r.esperas = std::stol(resto);
-        break;
-      case 'i':
-        r.ilegiveis = std::stol(resto);
-        break;
       case 't':
         r.intervalo_medio_ms = std::stod(resto);
         break;
-      case 'a':
-        r.arquivados = std::stol(resto);
-        break;
-      case 'n':
-        r.nome_vazio = std::stol(resto);
-        break;
-      case 'm':
-        r.mesmo_tamanho = std::stol(resto);
-        break;
-      case 'o':
-        r.outro_tamanho = std::stol(resto);
-        break;
-      case 'z':
-        r.esvaziado_antes = std::stol(resto);
-        break;
-      case 'k': {
-        const std::size_t espaco = resto.find(' ');
+      case 'k':
         r.formas.emplace_back(std::stoull(resto.substr(0, espaco)), std::stoi(resto.substr(espaco + 1)));
         break;
-      }
-      case 'u':
-        r.sem_nome_antes.push_back(std::stoull(resto));
-        break;
-      case 'w':
-        r.sem_nome_depois.push_back(std::stoull(resto));
-        break;
-      case 'v':
-        r.renomeadas.push_back(std::stoull(resto));
-        break;
-      case 's':
-        r.substituidas.push_back(std::stoull(resto));
-        break;
-      case 'f': {
-        const std::size_t espaco = resto.find(' ');
+      case 'f':
         r.falhas[resto.substr(espaco + 1)] = std::stol(resto.substr(0, espaco));
         break;
-      }
     }
   }
   return r;

@@ -108,9 +108,9 @@ struct Falhas {
 Falhas falhas;
 int momentos = 0;
 bool no_momento = false;  // a sync client's move under way: its own calls are no moments
-// The call about to be made is a plain rename onto the backup copy's name: FUSE's
-// one window, which nothing can close there.
-bool renomeia_sobre_a_copia = false;
+// The name a plain rename about to be made would replace: on FUSE, at a name others
+// write, the one window nothing can close there.
+std::string renomeia_sobre;
 std::string devolvida;  // where the last exchange onto the backup copy's name put what stood there
 bool copia_trocada = false;  // an exchange onto the backup copy's name, no file examined since
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
@@ -215,9 +215,9 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   const bool sem_substituir = falhas.sem_flags || falhas.fuse;
   const bool sem_troca = sem_substituir || falhas.sem_troca;
   const bool troca = flags & RENAME_EXCHANGE;
-  renomeia_sobre_a_copia = flags == 0 && std::string_view(novo) == std::string(falhas.nome) + ".bak";
+  renomeia_sobre = flags == 0 ? novo : "";
   momento(Momento::chamada);
-  renomeia_sobre_a_copia = false;
+  renomeia_sobre.clear();
   if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
     // The kernel finds the old name before anything else.
     struct stat origem{};
@@ -1712,7 +1712,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       return em({.sincronizar =
                      [&, nome, bytes, posta, olhando = sistema.falhas.fuse] {
                        posta->feita = true;
-                       posta->perdoada = olhando && renomeia_sobre_a_copia;
+                       posta->perdoada = olhando && renomeia_sobre == nome.filename().string();
                        gravar(do_cliente(pasta_ / "alheia"), bytes);
                        ASSERT_EQ(::syscall(SYS_renameat2, AT_FDCWD, do_cliente(pasta_ / "alheia").c_str(), AT_FDCWD,
                                            do_cliente(nome).c_str(), 0),
@@ -1721,47 +1721,43 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                  .quando = Momento::chamada,
                  .vez = vez});
     };
-    // A file put at the backup copy's name right before any call of a save is never
-    // replaced or removed unseen: the backup copy's name is taken only by a step that
-    // refuses a taken name or hands back what stood there, and what comes back is
-    // judged where it went. FUSE has no such step: there a file put at the name
-    // between the save's second look and its plain rename is replaced.
-    const int chamadas = contar_chamadas(carregado_velho, false);
-    EXPECT_GT(chamadas, 10) << sistema.nome;
-    for (int vez = 1; vez <= chamadas; ++vez) {
-      const std::string alheia = "posta na copia antes da chamada " + std::to_string(vez);
-      auto posta = std::make_shared<Posta>();
-      casos.push_back({alheia + de, carregado_velho, [] {}, com("Velho"), "", velho,
-                       [&, alheia, posta] {
-                         if (posta->feita && !posta->perdoada) {
-                           EXPECT_TRUE(em_algum_arquivo(alheia)) << "lost";
-                         }
-                       },
-                       false, por_antes_da_chamada(copia(), alheia, vez, posta), {}, {}, {}, alheia});
-    }
-    // A leftover at the backup copy's temporary name holding the backup copy's bytes
-    // (a save killed there leaves one) goes, and nothing else is kept; another
-    // program's file put at that name right before any call up to the temporary
-    // file's creation is kept.
+    // Another program puts a file that does not read as data at one of the save's
+    // names right before each call of a save in turn: at the backup copy's name before
+    // any call; at the backup copy's temporary name, where a leftover holds the backup
+    // copy's bytes (a save killed there leaves one), before each call up to the
+    // temporary file's creation. None is ever replaced or removed unseen: the backup
+    // copy's name is taken only by a step that refuses a taken name or hands back what
+    // stood there, and what is moved is judged where it went. FUSE has no such step:
+    // there a file put at the backup copy's name between the save's second look and
+    // its plain rename is replaced.
     const auto sobra_igual_a_copia = [&] {
       gravar(arquivo(), velho);
       gravar(pasta_ / "dados.json.bak.tmp", boa);
     };
+    // The leftover alone goes, and nothing else is kept.
     casos.push_back({"sobra igual a copia" + de, sobra_igual_a_copia, [] {}, com("Velho"), "", velho,
                      [&] { EXPECT_TRUE(mantidos().empty()); }, false, em({})});
-    const int antes_do_temporario = contar_chamadas(sobra_igual_a_copia, true);
-    EXPECT_GT(antes_do_temporario, 3) << sistema.nome;
-    for (int vez = 1; vez <= antes_do_temporario; ++vez) {
-      const std::string alheia = "posta na copia temporaria antes da chamada " + std::to_string(vez);
-      auto posta = std::make_shared<Posta>();
-      casos.push_back({alheia + de, sobra_igual_a_copia, [] {}, com("Velho"), "", velho,
-                       [&, alheia, posta] {
-                         if (posta->feita) {
-                           EXPECT_TRUE(em_algum_arquivo(alheia)) << "lost";
-                         }
-                       },
-                       false, por_antes_da_chamada(pasta_ / "dados.json.bak.tmp", alheia, vez, posta), {}, {}, {},
-                       alheia});
+    struct Alvo {
+      std::string linha, nome;
+      std::function<void()> preparar;
+      bool antes_do_temporario;
+      int minimo;  // calls a save surely makes there
+    };
+    for (const Alvo& alvo : {Alvo{"posta na copia", "dados.json.bak", carregado_velho, false, 10},
+                             Alvo{"posta na copia temporaria", "dados.json.bak.tmp", sobra_igual_a_copia, true, 3}}) {
+      const int chamadas = contar_chamadas(alvo.preparar, alvo.antes_do_temporario);
+      EXPECT_GT(chamadas, alvo.minimo) << sistema.nome << ", " << alvo.nome;
+      for (int vez = 1; vez <= chamadas; ++vez) {
+        const std::string alheia = alvo.linha + " antes da chamada " + std::to_string(vez);
+        auto posta = std::make_shared<Posta>();
+        casos.push_back({alheia + de, alvo.preparar, [] {}, com("Velho"), "", velho,
+                         [&, alheia, posta] {
+                           if (posta->feita && !posta->perdoada) {
+                             EXPECT_TRUE(em_algum_arquivo(alheia)) << "lost";
+                           }
+                         },
+                         false, por_antes_da_chamada(pasta_ / alvo.nome, alheia, vez, posta), {}, {}, {}, alheia});
+      }
     }
     // A sync client that puts a new version at the name before every look: where
     // the save must look before it takes the name (FUSE) it gives up with a message

@@ -383,9 +383,9 @@ Passo trocar(Salvamento& s) {
 // fresh name nobody else writes, judged its own there; any other while its bytes are
 // the same.
 void desligar(Salvamento& s, const std::string& de, const std::string& para) {
-  const bool igual = de == s.temporario                               ? arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)
-                     : de == s.copia_temporaria && s.proprio.valido() ? true
-                                                                      : mesmo_conteudo(s.pasta(), de, para);
+  const bool igual = de == s.temporario ? arquivos::e_o_arquivo(s.pasta(), de.c_str(), s.st_escrito)
+                                        : (de == s.copia_temporaria && s.proprio.valido()) ||
+                                              mesmo_conteudo(s.pasta(), de, para);
   if (igual) remover(s, de);
 }
 

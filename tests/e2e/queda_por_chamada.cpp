@@ -775,6 +775,35 @@ std::vector<Cenario> cenarios_em(std::string_view nome) {
                  {"dados.json.bak.guardado-*", nomes(MAIS_ANTIGOS)}};
   r.push_back(std::move(sobra));
 
+  // The same cut short after the older copy had come back to the backup copy's name,
+  // or before it had left: the save makes the last text the backup copy in place of
+  // the older one, on every kind, the kernel's exFAT included, where the first step
+  // that can tell whether the folder has the exchange is the one onto the backup
+  // copy's name. When the last text cannot be read there (EIO), nobody can tell
+  // whether it is the program's own: the save fails with the system's message and
+  // leaves it where the start loads it.
+  for (const bool ilegivel : {false, true}) {
+    Cenario c{ilegivel ? "ultimo_texto_ilegivel_na_copia_temporaria" : "ultimo_texto_com_a_copia_anterior",
+              [](const fs::path& pasta) {
+                salvar(pasta, {MAIS_ANTIGOS, ANTIGOS});
+                fs::rename(pasta / "dados.json", pasta / "dados.json.bak.tmp");
+              },
+              "dados.json", ANTIGOS};
+    c.sistema = sistema;
+    c.falha_de_leitura = ilegivel;
+    c.marcas = sistema->primeira;
+    if (ilegivel) {
+      c.erro = privacidade::serializar_erro(privacidade::ErroComando::disco(privacidade::texto_do_sistema(EIO)));
+      c.deixa = {{"dados.json.bak.tmp", nomes(ANTIGOS)}, {"dados.json.bak", nomes(MAIS_ANTIGOS)}};
+      c.marcas = {LEITURA_RECUSADA};
+    } else {
+      c.deixa = {{"dados.json", nomes(NOVOS)}, {"dados.json.bak", nomes(ANTIGOS)}};
+      if (sistema->sem_troca && !sistema->sem_substituir)
+        c.marcas.push_back(recusada("renameat2:RENAME_EXCHANGE", "EINVAL"));
+    }
+    r.push_back(std::move(c));
+  }
+
   // The read of the data file fails (EIO): the file at the name cannot be proved the
   // program's own. The exchange has placed the new text by then, and what it handed
   // back is kept aside rather than made the backup copy; any other way would have to

@@ -51,6 +51,7 @@ enum class Momento {
   tirar_copia,   // … at the backup copy's name
   chamada,       // any call of the save that names a file or flushes the folder
   copia_trocada,  // the first examination of an open file after an exchange onto the backup copy's name
+  sobre_a_copia,  // a rename or link onto the backup copy's name, whatever the file system answers
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -66,6 +67,12 @@ struct Falhas {
   int leitura = 0;           // the errno of the first pread (a file's content read for its print), …
   const char* leitura_de = nullptr;  // … or of the first of a file opened at this name once one was renamed onto it
   int exame_do_temporario = 0;  // the errno of fstat on the new temporary file
+  // The errno of the `ao_ler_na_vez`-th open for reading of the file at `ao_ler`,
+  // examination of such an open file or read from it (a failing disk), counted
+  // together.
+  int falha_ao_ler = 0;
+  const char* ao_ler = nullptr;
+  int ao_ler_na_vez = 1;
   // The errno of an open, for reading, of the name an exchange onto the backup copy's
   // name handed the older copy to.
   int abertura_devolvida = 0;
@@ -121,6 +128,8 @@ int leituras = 0;        // preads so far
 int temporario_aberto = -1;  // the descriptor of the temporary file a save created
 bool renomeado_sobre = false;  // a file was renamed onto `leitura_de`
 int leitura_armada = -1;       // the descriptor whose first pread fails
+int lido = -1;                 // the last descriptor opened at `ao_ler`
+int vezes_lido = 0;            // opens, examinations and reads of `ao_ler` so far
 std::chrono::steady_clock::time_point sumido_desde;
 // The order of names and flushes: a file removed while a rename or link made before
 // it may not be on disk yet (a temporary file aside, whose bytes were never the only
@@ -163,6 +172,14 @@ void momento(Momento m) {
 bool guardado(const char* nome) {
   const std::string_view n(nome);
   return n.find(".guardado-") != n.npos || n.find(".ilegivel-") != n.npos;
+}
+
+// One more open, examination or read of `ao_ler`: whether it fails. The sync client's
+// own calls do not count.
+bool falha_ao_ler() {
+  if (!falhas.falha_ao_ler || no_momento || ++vezes_lido != falhas.ao_ler_na_vez) return false;
+  errno = falhas.falha_ao_ler;
+  return true;
 }
 
 bool recusar(int erro) {
@@ -218,6 +235,7 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   renomeia_sobre = flags == 0 ? novo : "";
   momento(Momento::chamada);
   renomeia_sobre.clear();
+  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::sobre_a_copia);
   if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
     // The kernel finds the old name before anything else.
     struct stat origem{};
@@ -288,6 +306,7 @@ extern "C" int fstat(int fd, struct stat* st) noexcept {
     return -1;
   }
   if (std::exchange(copia_trocada, false)) momento(Momento::copia_trocada);
+  if (fd == lido && falha_ao_ler()) return -1;
   static const auto seguinte = proxima<int (*)(int, struct stat*)>("fstat");
   const int r = seguinte(fd, st);
   if (r == 0 && falhas.numerados && sal_do_descritor.contains(fd)) numerar(st, sal_do_descritor[fd]);
@@ -305,6 +324,7 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   momento(Momento::chamada);
+  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::sobre_a_copia);
   if (falhas.fuse && recusar(EPERM)) return -1;
   if (falhas.ligacoes) {
     errno = falhas.ligacoes;
@@ -378,9 +398,12 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
     errno = falhas.abertura;
     return -1;
   }
+  const bool ao_ler = falhas.ao_ler && !(flags & O_CREAT) && std::string_view(nome) == falhas.ao_ler;
+  if (ao_ler && falha_ao_ler()) return -1;
   using Openat = int (*)(int, const char*, int, ...);
   static const auto proxima = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
   const int fd = proxima(pasta, nome, flags, modo);
+  if (fd >= 0 && (ao_ler || fd == lido) && !no_momento) lido = ao_ler ? fd : -1;
   if (fd >= 0 && falhas.leitura_de && !(flags & O_CREAT) && std::string_view(nome) == falhas.leitura_de &&
       std::exchange(renomeado_sobre, false))
     leitura_armada = fd;
@@ -406,6 +429,7 @@ extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
     errno = falhas.leitura;
     return -1;
   }
+  if (fd == lido && falha_ao_ler()) return -1;
   static const auto seguinte = proxima<ssize_t (*)(int, void*, size_t, off_t)>("pread");
   return seguinte(fd, bytes, n, onde);
 }
@@ -582,6 +606,52 @@ class ArquivoDeDados : public ::testing::Test {
     fs::remove_all(sonda);
     return r;
   }
+
+  // Each file of `pasta` by the one person its data hold ("?" when it does not read
+  // as such data), the time in the name of a file kept aside written "*".
+  using Pasta = std::map<std::string, std::string>;
+  static Pasta pessoas_em(const fs::path& pasta) {
+    Pasta r;
+    for (const auto& e : fs::directory_iterator(pasta)) {
+      std::string nome = e.path().filename();
+      for (const std::string_view tipo : {".guardado-", ".ilegivel-"})
+        if (const auto onde = nome.find(tipo); onde != std::string::npos) nome = nome.substr(0, onde + tipo.size()) + "*";
+      const auto d = ler_dados(e.path());
+      r[nome] = d && d->pessoas.size() == 1 ? d->pessoas[0].nome : "?";
+    }
+    return r;
+  }
+
+  // Each kind of file system as the stand-ins answer it.
+  struct Tipo {
+    const char* nome;
+    Falhas falhas;
+    bool Recursos::*precisa;  // what the stand-ins cannot add where the folder lacks it
+    // `f` on this kind, every name's number forgotten.
+    Falhas sob(Falhas f) const {
+      f.sem_flags = falhas.sem_flags;
+      f.sem_troca = falhas.sem_troca;
+      f.fuse = falhas.fuse;
+      f.numerados = falhas.numerados;
+      f.ligacoes = falhas.ligacoes;
+      sal.clear();
+      sal_do_descritor.clear();
+      return f;
+    }
+    bool cabe_em(const Recursos& r) const {
+      if (!precisa || r.*precisa) return true;
+      std::printf("skipped, the file system lacks it: %s\n", nome);
+      return false;
+    }
+  };
+  static constexpr const char* EXT4 = "ext4";
+  inline static const Tipo TIPOS[] = {
+      {EXT4, {}, &Recursos::troca},
+      {"exfat do kernel", {.sem_troca = true, .ligacoes = EPERM}, &Recursos::sem_substituir},
+      {"nfs", {.sem_flags = true}, &Recursos::um_so_no},
+      {"sshfs", {.sem_flags = true, .numerados = true}, &Recursos::vinculos},
+      {"fuse", {.fuse = true, .ligacoes = EPERM}, nullptr},
+  };
 
   // Where a sync client writes `p`. With TMPDIR on an sshfs mount and
   // SORVANTA_TESTE_SERVIDOR naming the folder its server serves there, on the
@@ -2014,6 +2084,112 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     }
   }
   for (const std::string& p : pulados) std::printf("skipped, the file system lacks it: %s\n", p.c_str());
+}
+
+// A save cut short where the file system has no exchange leaves the program's last
+// text at the backup copy's temporary name, the older copy at the backup copy's, and
+// no data file; the next start loads the last text from there. On every kind of file
+// system, the next save makes it the backup copy in place of the older copy, and
+// leaves nothing else.
+// Where that file cannot be read during the save (each open, examination and read of
+// it failing in turn, as a failing disk fails them), the save never guesses: a crash
+// after any change of the folder (a picture of the folder taken before each call)
+// leaves the next start the last text or the new one, and a save that could not
+// tell fails with the system's message and changes nothing.
+TEST_F(ArquivoDeDados, UltimoTextoNaCopiaTemporaria) {
+  const std::string velho = dados_para_json_indentado(com("Velho"));
+  const std::string boa = dados_para_json_indentado(com("Copia"));
+  const Recursos recursos = sondar();
+  // The older copy that could not be read once the new text was in place is kept
+  // aside, as every unread older copy is, and left out.
+  const auto o_que_ha = [&](const fs::path& pasta) {
+    Pasta r = pessoas_em(pasta);
+    std::erase_if(r, [](const auto& par) { return par.first == "dados.json.bak.ilegivel-*" && par.second == "Copia"; });
+    return r;
+  };
+  const auto cortado = [&] {
+    fs::remove_all(raiz_);
+    fs::create_directories(pasta_);
+    gravar(pasta_ / "dados.json.bak.tmp", velho);
+    gravar(copia(), boa);
+    ASSERT_EQ(carregar().dados, com("Velho"));
+  };
+  const Pasta como_cortado{{"dados.json.bak.tmp", "Velho"}, {"dados.json.bak", "Copia"}};
+  const Pasta salvo{{"dados.json", "Novo"}, {"dados.json.bak", "Velho"}};
+  for (const Tipo& tipo : TIPOS) {
+    SCOPED_TRACE(tipo.nome);
+    if (!tipo.cabe_em(recursos)) continue;
+    const auto sob = [&](const Falhas& f) { return tipo.sob(f); };
+    cortado();
+    ASSERT_TRUE(salvar_sob(sob({}), com("Novo")));
+    EXPECT_EQ(o_que_ha(pasta_), salvo);
+
+    bool falhou = false;
+    for (int vez = 1;; ++vez) {
+      SCOPED_TRACE("the read " + std::to_string(vez) + " of the last text fails");
+      cortado();
+      const fs::path fotos = raiz_ / "fotos";
+      int tiradas = 0;
+      Falhas f = sob({.falha_ao_ler = EIO,
+                      .ao_ler = "dados.json.bak.tmp",
+                      .ao_ler_na_vez = vez,
+                      .sincronizar =
+                          [&] {
+                            const fs::path foto = fotos / std::to_string(tiradas++);
+                            fs::create_directories(foto);
+                            for (const auto& e : fs::directory_iterator(pasta_))
+                              if (fs::is_regular_file(e.symlink_status()))
+                                gravar(foto / e.path().filename(), ler(e.path()));
+                          },
+                      .quando = Momento::chamada,
+                      .sempre = true});
+      lido = -1;
+      vezes_lido = 0;
+      momentos = 0;
+      falhas = f;
+      const auto r = salvar(com("Novo"));
+      falhas = {};
+      if (vezes_lido < vez) break;
+      for (int i = 0; i < tiradas; ++i) {
+        const Dados d = no_disco(fotos / std::to_string(i));
+        EXPECT_TRUE(d == com("Velho") || d == com("Novo")) << "a crash before call " << i + 1 << " leaves "
+                                                           << (d.pessoas.empty() ? "nothing" : d.pessoas[0].nome);
+      }
+      if (r) {
+        EXPECT_EQ(o_que_ha(pasta_), salvo);
+      } else {
+        falhou = true;
+        EXPECT_EQ(r.erro(), ErroComando::disco(texto_do_sistema(EIO)));
+        EXPECT_EQ(o_que_ha(pasta_), como_cortado);
+      }
+    }
+    EXPECT_TRUE(falhou) << "no failed read stopped the save";
+  }
+}
+
+// The backup copy's name found empty, and another program's data file put there
+// right before the program's last text takes it: it arrived during the save, and is
+// kept aside whole, never judged as an older copy that may give way.
+TEST_F(ArquivoDeDados, RecemChegadoNaCopiaVazia) {
+  const std::string outro = dados_para_json_indentado(com("Outro"));
+  const Recursos recursos = sondar();
+  for (const Tipo& tipo : TIPOS) {
+    SCOPED_TRACE(tipo.nome);
+    if (!tipo.cabe_em(recursos)) continue;
+    fs::remove_all(raiz_);
+    gravar(arquivo(), dados_para_json_indentado(com("Velho")));
+    ASSERT_EQ(carregar().dados, com("Velho"));
+    momentos = 0;
+    // The exchange tells the name empty first; the step that takes it comes next.
+    const bool troca = tipo.nome == EXT4;
+    ASSERT_TRUE(salvar_sob(tipo.sob({.sincronizar = [&] { gravar(copia(), outro); },
+                                     .quando = Momento::sobre_a_copia,
+                                     .vez = troca ? 2 : 1}),
+                           com("Novo")));
+    ASSERT_GE(momentos, troca ? 2 : 1);
+    EXPECT_EQ(pessoas_em(pasta_),
+              (Pasta{{"dados.json", "Novo"}, {"dados.json.bak", "Velho"}, {"dados.json.bak.guardado-*", "Outro"}}));
+  }
 }
 
 // A data file reached through a link to a name of up to 255 bytes saves like any

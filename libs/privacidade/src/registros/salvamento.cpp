@@ -205,15 +205,25 @@ bool repetido(const Salvamento& s, const std::string& nome, const struct stat& s
   return false;
 }
 
+// Whether the file `st` may hold the program's own last text: a regular file of its
+// length, or any regular file while the run knows no text of its own (the start
+// could not read the one an earlier run left).
+bool pode_ser_proprio(const Salvamento& s, const struct stat& st) {
+  const auto& conhecido = s.saber.conhecido;
+  return S_ISREG(st.st_mode) && (!conhecido || static_cast<std::uint64_t>(st.st_size) == conhecido->tamanho);
+}
+
 // Whether the open file `fd` (`st`) holds the program's own last text: 0 with the
-// answer in `proprio`, or the errno of a read that failed, when nobody can tell.
+// answer in `proprio`, or the errno of a read that failed, when nobody can tell. A
+// file that may hold it is read even where no text is known: a failed read is never
+// taken for "not ours".
 int conferir_proprio(const Salvamento& s, int fd, const struct stat& st, bool& proprio) {
   proprio = false;
   const auto& conhecido = s.saber.conhecido;
-  if (!S_ISREG(st.st_mode) || !conhecido || static_cast<std::uint64_t>(st.st_size) != conhecido->tamanho) return 0;
+  if (!pode_ser_proprio(s, st)) return 0;
   Impressao impressao;
   if (int e = arquivos::impressao_do_arquivo(fd, impressao)) return e;
-  proprio = impressao == *conhecido;
+  proprio = conhecido && impressao == *conhecido;
   return 0;
 }
 
@@ -249,12 +259,22 @@ int guardar_sobras(Salvamento& s) {
       if (errno == ENOENT) continue;
       return errno;
     }
-    if (sobra == s.copia_temporaria && S_ISREG(st.st_mode) && !repetido(s, sobra, st)) {
+    if (sobra == s.copia_temporaria && pode_ser_proprio(s, st) && !repetido(s, sobra, st)) {
+      // The start loads this name: one that may hold the last text and cannot be read
+      // stays where it is, and the save fails rather than guess. Filed away as
+      // another's, a crash before the new text took the data file's name would leave
+      // the next start an older text.
       Descritor fd(abrir_para_ler(s.pasta(), sobra));
       struct stat visto{};
       bool proprio = false;
-      if (fd.valido() && ::fstat(fd.get(), &visto) == 0 && conferir_proprio(s, fd.get(), visto, proprio) == 0 &&
-          proprio) {
+      const int e = !fd.valido()                        ? errno
+                    : ::fstat(fd.get(), &visto) != 0 ? errno
+                                                     : conferir_proprio(s, fd.get(), visto, proprio);
+      if (e) {
+        if (e == ENOENT && sumiu(s.pasta(), sobra)) continue;
+        return e;
+      }
+      if (proprio) {
         s.proprio = std::move(fd);
         s.st_proprio = visto;
         s.proprio_fora = s.proprio_da_sobra = true;
@@ -652,15 +672,21 @@ Passo tirar_e_ocupar(Salvamento& s) {
   }
 }
 
-// The new text at the data file's name, by the best way the folder has shown it
-// takes; a way the file system lacks hands on to the next, which the folder keeps.
-Passo por_no_lugar(Salvamento& s) {
+// `passo` by the best way the folder has shown it takes; a way the file system lacks
+// moves nothing and hands on to the next, which the folder keeps.
+template <class Tentativa>
+Passo aprendendo(Salvamento& s, Tentativa&& passo) {
   for (;;) {
-    const Passo p = s.colocacao() == Colocacao::troca ? trocar(s) : tirar_e_ocupar(s);
+    const Passo p = passo();
     if (p.desfecho != Desfecho::nao_serve) return p;
     if (s.colocacao() == Colocacao::olhando) return falha(EINVAL);
     s.colocacao() = static_cast<Colocacao>(static_cast<int>(s.colocacao()) + 1);
   }
+}
+
+// The new text at the data file's name.
+Passo por_no_lugar(Salvamento& s) {
+  return aprendendo(s, [&s] { return s.colocacao() == Colocacao::troca ? trocar(s) : tirar_e_ocupar(s); });
 }
 
 // ---- Filing away ----------------------------------------------------------------
@@ -721,12 +747,21 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
   const auto firme = arquivos::estampa_firme(escrito) ? std::optional(escrito) : std::nullopt;
   std::vector<std::pair<std::string, bool>> afastados;
   afastados.reserve(CHEGADAS + 1);
+  // Once the name was found empty, whatever stands there came during the save.
+  bool achada_vazia = false;
   for (int vez = 0; vez <= CHEGADAS; ++vez) {
     descarregar_pasta(s);
     if (s.colocacao() == Colocacao::troca) {
       if (::renameat2(s.pasta(), de.c_str(), s.pasta(), s.copia.c_str(), RENAME_EXCHANGE) == 0) {
         s.por_descarregar = true;
         copia_feita(s, fd, firme);
+        if (achada_vazia) {
+          // Another program's file, handed back: kept, never judged as the older copy.
+          std::string para;
+          if (tirar_do_caminho(s, de, s.copia, GUARDADO, Colocacao::troca, para).feito())
+            julgar_da_copia(s, para, false);
+          return;
+        }
         if (julgar_da_copia(s, de, true)) return;
         // A copy that does not read as data and cannot be kept aside (every kept name
         // taken) goes back to its name, while the program's copy still holds it, until
@@ -739,10 +774,18 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
         }
         return;
       }
-      // Nothing at the name: taken below only while it stays empty.
-      if (errno != ENOENT) return;
+      // Nothing at the name: taken below only while it stays empty. A folder whose
+      // new text took an empty data file's name has not shown whether it has the
+      // exchange (the kernel's exFAT has not): it learns here, and goes on its way.
+      if (errno == ENOENT) {
+        achada_vazia = true;
+      } else if (flags_desconhecidas(errno)) {
+        s.colocacao() = Colocacao::sem_substituir;
+      } else {
+        return;
+      }
     }
-    const Passo p = ocupar(s, de, s.copia);
+    const Passo p = aprendendo(s, [&] { return ocupar(s, de, s.copia); });
     if (p.feito()) {
       copia_feita(s, fd, firme);
       break;
@@ -752,7 +795,8 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
     // What took the name goes to a kept name, and is judged there only once the next
     // try is over: the name stays empty as briefly as the save can leave it.
     std::string para;
-    const Passo q = tirar_do_caminho(s, s.copia, s.copia, GUARDADO, s.colocacao(), para);
+    const Passo q =
+        aprendendo(s, [&] { return tirar_do_caminho(s, s.copia, s.copia, GUARDADO, s.colocacao(), para); });
     if (q.feito()) {
       // What stood there first is the older copy where the program's own file was
       // left aside by a save cut short; anything later arrived during the save.

@@ -196,8 +196,9 @@ Carga carregar_dados(PastaDeDados& pasta);
 // folder, the link kept, with the temporary file and the backup copy beside the
 // target; a link is never replaced. Afterwards data file and backup copy are
 // owner-only where the file system keeps modes. Fails only with `disco`: the
-// system's text (also where, without the exchange, the file at the name cannot be
-// read: it may be the program's own last text; and "File name too long" where the
+// system's text (also where a file that may be the program's own last text cannot
+// be read: at the data file's name without the exchange, or at the backup copy's
+// temporary name, where a save cut short leaves it; and "File name too long" where the
 // names made from a long data file name cannot be told apart from it), or, when the
 // data file kept changing under every try, a message in the current language. The
 // data file and its backup copy then still are what they were, but for leftovers of

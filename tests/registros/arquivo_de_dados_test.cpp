@@ -68,8 +68,8 @@ struct Falhas {
   const char* leitura_de = nullptr;  // … or of the first of a file opened at this name once one was renamed onto it
   int exame_do_temporario = 0;  // the errno of fstat on the new temporary file
   // The errno of the `ao_ler_na_vez`-th open for reading of the file at `ao_ler`,
-  // examination of such an open file or read from it (a failing disk), counted
-  // together.
+  // examination of such an open file or read or pread from it (a failing disk),
+  // counted together.
   int falha_ao_ler = 0;
   const char* ao_ler = nullptr;
   int ao_ler_na_vez = 1;
@@ -420,6 +420,12 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t n) noexcept {
     return -1;
   }
   static const auto seguinte = proxima<ssize_t (*)(int, const void*, size_t)>("write");
+  return seguinte(fd, bytes, n);
+}
+
+extern "C" ssize_t read(int fd, void* bytes, size_t n) {
+  if (fd == lido && falha_ao_ler()) return -1;
+  static const auto seguinte = proxima<ssize_t (*)(int, void*, size_t)>("read");
   return seguinte(fd, bytes, n);
 }
 
@@ -2086,17 +2092,18 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   for (const std::string& p : pulados) std::printf("skipped, the file system lacks it: %s\n", p.c_str());
 }
 
-// A save cut short where the file system has no exchange leaves the program's last
-// text at the backup copy's temporary name, the older copy at the backup copy's, and
-// no data file; the next start loads the last text from there. On every kind of file
-// system, the next save makes it the backup copy in place of the older copy, and
-// leaves nothing else.
-// Where that file cannot be read during the save (each open, examination and read of
-// it failing in turn, as a failing disk fails them), the save never guesses: a crash
-// after any change of the folder (a picture of the folder taken before each call)
-// leaves the next start the last text or the new one, and a save that could not
-// tell fails with the system's message and changes nothing.
-TEST_F(ArquivoDeDados, UltimoTextoNaCopiaTemporaria) {
+// Folders where the last text the program wrote stands at a name the start loads,
+// with the save's read of it about to fail (each open, examination and read of it in
+// turn, as a failing disk fails them): a save cut short where the file system has no
+// exchange left it at the backup copy's temporary name, the older copy at the backup
+// copy's and no data file, and the start loaded it from there; or the start could not
+// read it there, or at the data file's name, and loaded the backup copy. The save
+// never guesses: a crash after any change of the folder (a picture taken before each
+// call) leaves the next start the last text or the new one, and a save that cannot
+// tell fails with the system's message and changes nothing. Read, the cut-short last
+// text becomes the backup copy on every kind of file system, and nothing else is
+// left; one the start could not read is kept aside once the new text is in place.
+TEST_F(ArquivoDeDados, UltimoTextoQueNaoSeLe) {
   const std::string velho = dados_para_json_indentado(com("Velho"));
   const std::string boa = dados_para_json_indentado(com("Copia"));
   const Recursos recursos = sondar();
@@ -2107,63 +2114,108 @@ TEST_F(ArquivoDeDados, UltimoTextoNaCopiaTemporaria) {
     std::erase_if(r, [](const auto& par) { return par.first == "dados.json.bak.ilegivel-*" && par.second == "Copia"; });
     return r;
   };
-  const auto cortado = [&] {
-    fs::remove_all(raiz_);
-    fs::create_directories(pasta_);
-    gravar(pasta_ / "dados.json.bak.tmp", velho);
-    gravar(copia(), boa);
-    ASSERT_EQ(carregar().dados, com("Velho"));
+  const auto armar = [](const Falhas& f) {
+    lido = -1;
+    vezes_lido = 0;
+    momentos = 0;
+    falhas = f;
   };
-  const Pasta como_cortado{{"dados.json.bak.tmp", "Velho"}, {"dados.json.bak", "Copia"}};
-  const Pasta salvo{{"dados.json", "Novo"}, {"dados.json.bak", "Velho"}};
-  for (const Tipo& tipo : TIPOS) {
-    SCOPED_TRACE(tipo.nome);
-    if (!tipo.cabe_em(recursos)) continue;
-    const auto sob = [&](const Falhas& f) { return tipo.sob(f); };
-    cortado();
-    ASSERT_TRUE(salvar_sob(sob({}), com("Novo")));
-    EXPECT_EQ(o_que_ha(pasta_), salvo);
-
-    bool falhou = false;
-    for (int vez = 1;; ++vez) {
-      SCOPED_TRACE("the read " + std::to_string(vez) + " of the last text fails");
-      cortado();
-      const fs::path fotos = raiz_ / "fotos";
-      int tiradas = 0;
-      Falhas f = sob({.falha_ao_ler = EIO,
-                      .ao_ler = "dados.json.bak.tmp",
-                      .ao_ler_na_vez = vez,
-                      .sincronizar =
-                          [&] {
-                            const fs::path foto = fotos / std::to_string(tiradas++);
-                            fs::create_directories(foto);
-                            for (const auto& e : fs::directory_iterator(pasta_))
-                              if (fs::is_regular_file(e.symlink_status()))
-                                gravar(foto / e.path().filename(), ler(e.path()));
-                          },
-                      .quando = Momento::chamada,
-                      .sempre = true});
-      lido = -1;
-      vezes_lido = 0;
-      momentos = 0;
-      falhas = f;
-      const auto r = salvar(com("Novo"));
+  struct Comeco {
+    const char* nome;
+    const char* ultimo;  // where the last text stands
+    std::function<void()> preparar;
+    Dados carregado;
+    Pasta antes, depois;
+    bool para_a_troca;  // a failed read stops the save where the file system has the exchange too
+  };
+  const Comeco comecos[] = {
+      {"cut short",
+       "dados.json.bak.tmp",
+       [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); },
+       com("Velho"),
+       {{"dados.json.bak.tmp", "Velho"}, {"dados.json.bak", "Copia"}},
+       {{"dados.json", "Novo"}, {"dados.json.bak", "Velho"}},
+       true},
+      {"cut short, unread at the start",
+       "dados.json.bak.tmp",
+       [&] {
+         gravar(pasta_ / "dados.json.bak.tmp", velho);
+         armar({.falha_ao_ler = EIO, .ao_ler = "dados.json.bak.tmp"});
+       },
+       com("Copia"),
+       {{"dados.json.bak.tmp", "Velho"}, {"dados.json.bak", "Copia"}},
+       {{"dados.json", "Novo"}, {"dados.json.bak", "Copia"}, {"dados.json.guardado-*", "Velho"}},
+       true},
+      {"the data file unread at the start",
+       "dados.json",
+       [&] {
+         gravar(arquivo(), velho);
+         armar({.falha_ao_ler = EIO, .ao_ler = "dados.json"});
+       },
+       com("Copia"),
+       {{"dados.json", "Velho"}, {"dados.json.bak", "Copia"}},
+       {{"dados.json", "Novo"}, {"dados.json.bak", "Copia"}, {"dados.json.guardado-*", "Velho"}},
+       false},
+  };
+  for (const Comeco& comeco : comecos) {
+    SCOPED_TRACE(comeco.nome);
+    const auto comecar = [&] {
+      fs::remove_all(raiz_);
+      gravar(copia(), boa);
+      comeco.preparar();
+      const Dados carregado = carregar().dados;
       falhas = {};
-      if (vezes_lido < vez) break;
-      for (int i = 0; i < tiradas; ++i) {
-        const Dados d = no_disco(fotos / std::to_string(i));
-        EXPECT_TRUE(d == com("Velho") || d == com("Novo")) << "a crash before call " << i + 1 << " leaves "
-                                                           << (d.pessoas.empty() ? "nothing" : d.pessoas[0].nome);
+      ASSERT_EQ(carregado, comeco.carregado);
+    };
+    for (const Tipo& tipo : TIPOS) {
+      SCOPED_TRACE(tipo.nome);
+      if (!tipo.cabe_em(recursos)) continue;
+      comecar();
+      ASSERT_TRUE(salvar_sob(tipo.sob({}), com("Novo")));
+      EXPECT_EQ(o_que_ha(pasta_), comeco.depois);
+
+      bool falhou = false;
+      for (int vez = 1;; ++vez) {
+        SCOPED_TRACE("the read " + std::to_string(vez) + " of the last text fails");
+        comecar();
+        const fs::path fotos = raiz_ / "fotos";
+        int tiradas = 0;
+        armar(tipo.sob({.falha_ao_ler = EIO,
+                        .ao_ler = comeco.ultimo,
+                        .ao_ler_na_vez = vez,
+                        .sincronizar =
+                            [&] {
+                              const fs::path foto = fotos / std::to_string(tiradas++);
+                              fs::create_directories(foto);
+                              for (const auto& e : fs::directory_iterator(pasta_))
+                                if (fs::is_regular_file(e.symlink_status()))
+                                  gravar(foto / e.path().filename(), ler(e.path()));
+                            },
+                        .quando = Momento::chamada,
+                        .sempre = true}));
+        const auto r = salvar(com("Novo"));
+        falhas = {};
+        for (int i = 0; i < tiradas; ++i) {
+          const Dados d = no_disco(fotos / std::to_string(i));
+          EXPECT_TRUE(d == com("Velho") || d == com("Novo"))
+              << "a crash before call " << i + 1 << " leaves " << (d.pessoas.empty() ? "nothing" : d.pessoas[0].nome);
+        }
+        // The last row: a save with none of its reads failing.
+        if (vezes_lido < vez) {
+          EXPECT_TRUE(r);
+          EXPECT_EQ(o_que_ha(pasta_), comeco.depois);
+          break;
+        }
+        if (r) {
+          EXPECT_EQ(o_que_ha(pasta_), comeco.depois);
+        } else {
+          falhou = true;
+          EXPECT_EQ(r.erro(), ErroComando::disco(texto_do_sistema(EIO)));
+          EXPECT_EQ(o_que_ha(pasta_), comeco.antes);
+        }
       }
-      if (r) {
-        EXPECT_EQ(o_que_ha(pasta_), salvo);
-      } else {
-        falhou = true;
-        EXPECT_EQ(r.erro(), ErroComando::disco(texto_do_sistema(EIO)));
-        EXPECT_EQ(o_que_ha(pasta_), como_cortado);
-      }
+      EXPECT_EQ(falhou, comeco.para_a_troca || tipo.nome != EXT4) << "whether a failed read stopped the save";
     }
-    EXPECT_TRUE(falhou) << "no failed read stopped the save";
   }
 }
 

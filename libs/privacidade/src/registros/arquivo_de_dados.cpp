@@ -25,13 +25,20 @@ std::optional<Dados> ler_dados_em(int pasta, const char* nome, detalhe::Impressa
 
 }  // namespace
 
-std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao, struct stat* visto) {
+std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao, struct stat* visto, int* erro) {
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(fd, &st) != 0) {
+    if (erro) *erro = errno;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
   if (visto) *visto = st;
   std::unique_ptr<char[]> bytes;
   std::size_t lidos = 0;
-  if (arquivos::ler_tudo(fd, st, bytes, lidos) != 0) return std::nullopt;
+  if (const int e = arquivos::ler_tudo(fd, st, bytes, lidos)) {
+    if (erro) *erro = e;
+    return std::nullopt;
+  }
   const std::string_view texto(bytes.get(), lidos);
   auto r = dados_de_json(texto);
   if (!r) return std::nullopt;

@@ -34,9 +34,11 @@ ResultadoComando<Local> localizar(int pasta);
 
 // The data read from the open file `fd` from where it stands, or nothing when it is
 // no regular file, cannot be read or does not parse; `impressao`, when given,
-// receives the print of the bytes read, and `visto` what fstat showed of the file
-// before they were read.
-std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr, struct stat* visto = nullptr);
+// receives the print of the bytes read, `visto` what fstat showed of the file
+// before they were read, and `erro` the errno of an examination or read that failed
+// (left alone otherwise).
+std::optional<Dados> ler_dados_de(int fd, detalhe::Impressao* impressao = nullptr, struct stat* visto = nullptr,
+                                  int* erro = nullptr);
 
 // The folder open as `pasta`, by its device and inode number; nothing when it cannot
 // be examined.

@@ -119,6 +119,13 @@ struct Salvamento {
   bool proprio_fora = false;
   // … left there by a save cut short: the backup copy's name still holds the older copy.
   bool proprio_da_sobra = false;
+  // Where the run knows no text of its own (its start could not read the file it
+  // should have loaded), a file that reads as data at a name the start loads may be
+  // the last text an earlier run wrote. It waits at the backup copy's temporary name,
+  // moved there from the data file's or left there by a save cut short (`da_sobra`),
+  // until the new text is in place, and is kept aside then.
+  bool incerto_fora = false;
+  bool incerto_da_sobra = false;
   Descritor proprio;
   struct stat st_proprio{};
   std::string copia_velha;
@@ -214,17 +221,27 @@ bool pode_ser_proprio(const Salvamento& s, const struct stat& st) {
 }
 
 // Whether the open file `fd` (`st`) holds the program's own last text: 0 with the
-// answer in `proprio`, or the errno of a read that failed, when nobody can tell. A
-// file that may hold it is read even where no text is known: a failed read is never
-// taken for "not ours".
+// answer in `proprio`, or the errno of a read that failed, when nobody can tell.
 int conferir_proprio(const Salvamento& s, int fd, const struct stat& st, bool& proprio) {
   proprio = false;
   const auto& conhecido = s.saber.conhecido;
-  if (!pode_ser_proprio(s, st)) return 0;
+  if (!conhecido || !pode_ser_proprio(s, st)) return 0;
   Impressao impressao;
   if (int e = arquivos::impressao_do_arquivo(fd, impressao)) return e;
-  proprio = conhecido && impressao == *conhecido;
+  proprio = impressao == *conhecido;
   return 0;
+}
+
+// Where the run knows no text of its own, whether the open file `fd` may be the last
+// text an earlier run wrote: it reads as data. 0 with the answer in `incerto`, or the
+// errno of an examination or read that failed: a failed read is never taken for "not
+// data".
+int conferir_incerto(const Salvamento& s, int fd, bool& incerto) {
+  incerto = false;
+  if (s.saber.conhecido) return 0;
+  int e = 0;
+  incerto = ler_dados_de(fd, nullptr, nullptr, &e).has_value();
+  return e;
 }
 
 // The names changed so far, on disk before the next step that replaces or removes a
@@ -267,9 +284,10 @@ int guardar_sobras(Salvamento& s) {
       Descritor fd(abrir_para_ler(s.pasta(), sobra));
       struct stat visto{};
       bool proprio = false;
-      const int e = !fd.valido()                        ? errno
-                    : ::fstat(fd.get(), &visto) != 0 ? errno
-                                                     : conferir_proprio(s, fd.get(), visto, proprio);
+      bool incerto = false;
+      int e = !fd.valido() ? errno : ::fstat(fd.get(), &visto) != 0 ? errno : 0;
+      if (!e) e = conferir_proprio(s, fd.get(), visto, proprio);
+      if (!e) e = conferir_incerto(s, fd.get(), incerto);
       if (e) {
         if (e == ENOENT && sumiu(s.pasta(), sobra)) continue;
         return e;
@@ -278,6 +296,10 @@ int guardar_sobras(Salvamento& s) {
         s.proprio = std::move(fd);
         s.st_proprio = visto;
         s.proprio_fora = s.proprio_da_sobra = true;
+        continue;
+      }
+      if (incerto) {
+        s.incerto_fora = s.incerto_da_sobra = true;
         continue;
       }
     }
@@ -530,6 +552,9 @@ void desfazer(Salvamento& s) {
       s.proprio_fora = false;
       return;
     }
+  } else if (s.incerto_fora) {
+    // One that cannot go back waits where it is, where the next start finds it.
+    if (!s.incerto_da_sobra && ocupar(s, s.copia_temporaria, s.local.nome).feito()) s.incerto_fora = false;
   } else if (!s.deslocados.empty() && ocupar(s, s.deslocados.front(), s.local.nome).feito()) {
     s.deslocados.erase(s.deslocados.begin());
   }
@@ -612,6 +637,18 @@ Passo afastar_proprio(Salvamento& s) {
   return FEITO;
 }
 
+// A file that reads as data at the data file's name, where the run knows no text of
+// its own: it leaves the name for the backup copy's temporary name, where the next
+// start finds it, and the backup copy stays as it is.
+Passo afastar_incerto(Salvamento& s) {
+  const Passo p = ocupar(s, s.local.nome, s.copia_temporaria);
+  if (p.feito()) {
+    s.incerto_fora = true;
+    return FEITO;
+  }
+  return p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome) ? MUDOU : p;
+}
+
 // Moves aside whatever stands at the data file's name now: the program's own file to
 // the backup copy's name, anything else to a kept name. FEITO once the name is empty.
 Passo afastar(Salvamento& s) {
@@ -619,7 +656,7 @@ Passo afastar(Salvamento& s) {
   if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? FEITO : falha(errno);
   // The user's own arrangement: the next look treats it as one found there.
   if (pasta_ou_ligacao(st)) return MUDOU;
-  if (S_ISREG(st.st_mode) && !s.proprio_fora) {
+  if (S_ISREG(st.st_mode) && !s.proprio_fora && !s.incerto_fora) {
     // A file that cannot be read may be the program's own last text: moved aside as
     // another's, a crash before the new text takes the name would leave the next
     // start only the older backup copy. The save does not guess.
@@ -628,9 +665,11 @@ Passo afastar(Salvamento& s) {
     // is under way: look again.
     if (!visto.valido()) return errno == ENOENT ? MUDOU : falha(errno);
     if (::fstat(visto.get(), &st) != 0) return falha(errno);
-    bool proprio = false;
+    bool proprio = false, incerto = false;
     if (int e = conferir_proprio(s, visto.get(), st, proprio)) return falha(e);
     if (proprio) return afastar_proprio(s);
+    if (int e = conferir_incerto(s, visto.get(), incerto)) return falha(e);
+    if (incerto) return afastar_incerto(s);
   }
   // Anything else is moved aside whole, a named pipe or a device unread.
   std::string para;
@@ -870,6 +909,10 @@ void arquivar(Salvamento& s, bool posto) {
     std::string para;
     if (!s.copia_feita && !sumiu(s.pasta(), s.copia_temporaria))
       (void)tirar_do_caminho(s, s.copia_temporaria, s.local.nome, GUARDADO, s.colocacao(), para);
+  }
+  if (posto && s.incerto_fora) {
+    std::string para;
+    (void)tirar_do_caminho(s, s.copia_temporaria, s.local.nome, GUARDADO, s.colocacao(), para);
   }
   for (const std::string& guardado : s.deslocados) arquivar_deslocado(s, guardado, posto);
   if (!s.sobra_propria.empty()) arquivar_deslocado(s, s.sobra_propria, posto);

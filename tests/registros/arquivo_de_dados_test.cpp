@@ -1743,8 +1743,19 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       bool antes_do_temporario;
       int minimo;  // calls a save surely makes there
     };
-    for (const Alvo& alvo : {Alvo{"posta na copia", "dados.json.bak", carregado_velho, false, 10},
-                             Alvo{"posta na copia temporaria", "dados.json.bak.tmp", sobra_igual_a_copia, true, 3}}) {
+    std::vector<Alvo> alvos = {Alvo{"posta na copia", "dados.json.bak", carregado_velho, false, 10},
+                               Alvo{"posta na copia temporaria", "dados.json.bak.tmp", sobra_igual_a_copia, true, 3}};
+    // A folder without a backup copy yet: the exchange finds the name empty, and the
+    // program's last text then takes it only while it stays empty. A file put there
+    // right before that step is handed back by the next exchange, never replaced.
+    if (troca)
+      alvos.push_back({"posta na copia vazia", "dados.json.bak",
+                       [&] {
+                         gravar(arquivo(), velho);
+                         fs::remove(copia());
+                       },
+                       false, 8});
+    for (const Alvo& alvo : alvos) {
       const int chamadas = contar_chamadas(alvo.preparar, alvo.antes_do_temporario);
       EXPECT_GT(chamadas, alvo.minimo) << sistema.nome << ", " << alvo.nome;
       for (int vez = 1; vez <= chamadas; ++vez) {

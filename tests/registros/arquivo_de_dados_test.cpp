@@ -861,10 +861,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     EXPECT_EQ(filas, 1);
   };
   // A sync client puts another device's version in place: written beside, renamed over.
-  const auto sincronizar = [&] {
+  // … or at another name of the save's.
+  const auto sincronizar_em = [&](const fs::path& nome) {
     gravar(do_cliente(pasta_ / "sinc"), outro);
-    fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(arquivo()));
+    fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(nome));
   };
+  const auto sincronizar = [&] { sincronizar_em(arquivo()); };
   // A writer on the sshfs server that keeps old versions, right after a link: what
   // stands at the name goes aside, once. Through the mount, so that the mount sees it.
   const auto arquivar_uma_vez = [this] {
@@ -1381,14 +1383,38 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        [&] {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
                        },
-                       false,
-                       em({.sincronizar =
-                               [&] {
-                                 gravar(do_cliente(pasta_ / "sinc"), outro);
-                                 fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(copia()));
-                               },
-                           .quando = Momento::tirar_copia}),
+                       false, em({.sincronizar = [&] { sincronizar_em(copia()); }, .quando = Momento::tirar_copia}),
                        {}, {}, {outro}});
+    // Once the older copy is aside, a version put at the emptied backup copy's name
+    // arrived during the save: moved aside when the program's last text meets it
+    // there, and kept, never removed as the older copy. So too where a save cut short
+    // left the last text at the backup copy's temporary name and the older copy at the
+    // backup copy's name: that copy goes aside only as the last text is about to take
+    // the name, and a version put there in between is no older copy either.
+    if (!troca) {
+      const auto na_copia_guardada = [&] {
+        EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
+      };
+      casos.push_back({"posto no lugar da copia esvaziada durante a colocacao" + de, carregado_velho, [] {},
+                       com("Velho"), "", velho, na_copia_guardada, false,
+                       em({.sincronizar = [&] { sincronizar_em(copia()); }, .quando = Momento::por_no_lugar}), {}, {},
+                       {outro}});
+      // Not on the kernel's exFAT: a run's first save there that finds no data file
+      // meets the exchange's refusal only at the backup copy's name, and keeps the last
+      // text aside under a name of its own, the older copy staying the backup copy.
+      if (!sistema.falhas.sem_troca)
+        casos.push_back({"posto no lugar da copia esvaziada, ultimo texto na copia temporaria" + de,
+                         [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); }, [] {}, com("Velho"), "", velho,
+                         na_copia_guardada, false,
+                         em({.na_descarga =
+                                 [&, posto = std::make_shared<bool>(false)] {
+                                   if (!*posto && !fs::exists(fs::symlink_status(copia()))) {
+                                     *posto = true;
+                                     sincronizar_em(copia());
+                                   }
+                                 }}),
+                         {}, {}, {outro}});
+    }
     // The names a save keeps files under are taken for the next seconds: a file
     // there is never replaced, the next number is.
     // Each holds bytes of its own, so that one overwritten cannot pass for another.

@@ -51,6 +51,9 @@ enum class Momento {
   tirar_copia,   // … at the backup copy's name
   chamada,       // any call of the save that names a file or flushes the folder
   copia_trocada,  // the first examination of an open file after an exchange onto the backup copy's name
+  // a read to the end (a pread that finds no more) of the file opened at the backup
+  // copy's name, or where the last exchange onto that name put what stood there
+  fim_da_leitura,
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -113,6 +116,7 @@ bool no_momento = false;  // a sync client's move under way: its own calls are n
 std::string renomeia_sobre;
 std::string devolvida;  // where the last exchange onto the backup copy's name put what stood there
 bool copia_trocada = false;  // an exchange onto the backup copy's name, no file examined since
+std::optional<std::pair<dev_t, ino_t>> copia_aberta;  // the file last opened at either name, for `fim_da_leitura`
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
 int aberturas = 0;       // opens of `nome` for reading so far
@@ -385,6 +389,11 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
       std::exchange(renomeado_sobre, false))
     leitura_armada = fd;
   if (fd >= 0 && (flags & O_EXCL) && std::string_view(nome).ends_with(".json.tmp")) temporario_aberto = fd;
+  struct stat st{};
+  if (fd >= 0 && !(flags & O_CREAT) &&
+      (std::string_view(nome) == std::string(falhas.nome) + ".bak" || (!devolvida.empty() && nome == devolvida)) &&
+      ::syscall(SYS_fstat, fd, &st) == 0)
+    copia_aberta = {st.st_dev, st.st_ino};
   if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = numero_do_nome(nome);
   return fd;
 }
@@ -407,7 +416,15 @@ extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
     return -1;
   }
   static const auto seguinte = proxima<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-  return seguinte(fd, bytes, n, onde);
+  const ssize_t r = seguinte(fd, bytes, n, onde);
+  struct stat st{};
+  if (r == 0 && copia_aberta && ::syscall(SYS_fstat, fd, &st) == 0 &&
+      std::pair(st.st_dev, st.st_ino) == *copia_aberta) {
+    const int e = errno;
+    momento(Momento::fim_da_leitura);
+    errno = e;
+  }
+  return r;
 }
 
 extern "C" int fsync(int fd) noexcept {
@@ -1501,6 +1518,35 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                        },
                        false, em({}), {}, {}, {estragada}});
+    // A program that holds the backup copy open writes over it right after the save
+    // has read it: the older copy gives way only while it still holds what was read,
+    // and what the program wrote stays. The copy is renamed in with the bytes of the
+    // one the last save made, so that the save reads it, and reads it once; last
+    // written long before, so that the write shows in its modification time.
+    auto aberta = std::make_shared<int>(-1);
+    casos.push_back({"copia aberta e reescrita ao fim da leitura" + de, carregado_velho,
+                     [&, aberta, so_o_sistema = em({})] {
+                       ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
+                       gravar(pasta_ / "renomeada", velho);
+                       envelhecer(pasta_ / "renomeada");
+                       *aberta = ::open((pasta_ / "renomeada").c_str(), O_WRONLY | O_CLOEXEC);
+                       fs::rename(pasta_ / "renomeada", copia());
+                     },
+                     com("Velho"), "", meio,
+                     [&, aberta] {
+                       EXPECT_LT(*aberta, 0) << "the save never read the copy to its end";
+                       if (*aberta >= 0) ::close(std::exchange(*aberta, -1));
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.bak."), std::vector<std::string>{estragada});
+                     },
+                     false,
+                     em({.sincronizar =
+                             [&, aberta] {
+                               if (::pwrite(*aberta, estragada.data(), estragada.size(), 0) ==
+                                   static_cast<ssize_t>(estragada.size()))
+                                 ::close(std::exchange(*aberta, -1));
+                             },
+                         .quando = Momento::fim_da_leitura}),
+                     {}, {}, {estragada}});
     // A backup copy that opens to nothing once is looked at again: FUSE may answer
     // ENOENT for a file that stands there. One that does not read as data is kept.
     casos.push_back({"copia ilegivel que a abertura nao acha" + de,
@@ -1999,6 +2045,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     c.depois_de_carregar();
     devolvida.clear();
     copia_trocada = false;
+    copia_aberta.reset();
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
     por_descarregar = true;

@@ -102,6 +102,7 @@ struct Falhas {
   // name is gone by then answers ENOENT.
   std::function<void()> apos_ligar = {};
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
+  int sobre_a_copia = 0;     // the errno of a rename or link onto the backup copy's name
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
   int vez = 1;
@@ -201,6 +202,10 @@ bool nada_a_vista(const char* nome) {
 bool falha_sobre(const char* novo) {
   if (falhas.guardar && guardado(novo)) {
     errno = falhas.guardar;
+    return true;
+  }
+  if (falhas.sobre_a_copia && std::string_view(novo) == std::string(falhas.nome) + ".bak") {
+    errno = falhas.sobre_a_copia;
     return true;
   }
   if (std::string_view(novo) == falhas.nome) {
@@ -617,6 +622,9 @@ class ArquivoDeDados : public ::testing::Test {
 
 // Whether `s` is whole UTF-8, as the JSON reader tells: it refuses a text that is not.
 bool utf8_valido(std::string_view s) { return bool(json::ler_valor('"' + std::string(s) + '"')); }
+
+// Another account, whose files the tests make as root.
+constexpr uid_t NINGUEM = 65534;
 
 Dados com(std::string nome) {
   Dados d;
@@ -1596,6 +1604,20 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        EXPECT_EQ(modo(copia()), 0600u);
                      },
                      false, em({})});
+    // Another account's data file (restored as root, say) becomes the backup copy as
+    // a copy that is the user's own. Where no step can put that copy at the backup
+    // copy's name, the file it copied stays: it alone holds the program's last text.
+    casos.push_back({"de outra conta e a copia nao se coloca" + de,
+                     [&] {
+                       gravar(arquivo(), velho);
+                       struct stat st{};
+                       precisa(::geteuid() == 0 && ::chown(arquivo().c_str(), NINGUEM, NINGUEM) == 0 &&
+                                   ::stat(arquivo().c_str(), &st) == 0 && st.st_uid == NINGUEM,
+                               "another account's files, as root");
+                     },
+                     [] {}, com("Velho"), "", troca ? boa : "",
+                     [&] { EXPECT_TRUE(em_algum_arquivo(velho)) << "the program's last text is lost"; }, false,
+                     em({.sobre_a_copia = EIO})});
     // Where the program's own file went to the backup copy's temporary name, what it
     // holds there cannot be read back: nobody can tell what went, so everything goes
     // back and the save fails. Taken for another's, it would leave a crash before the
@@ -2251,7 +2273,6 @@ TEST(TextoDoArquivo, EOTextoIndentadoDoEscritor) {
 // into place whole, and nothing else of it is left.
 TEST_F(ArquivoDeDados, CopiaDeArquivoDeOutraConta) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account on root's file";
-  constexpr uid_t NINGUEM = 65534;
   const std::string um = dados_para_json_indentado(com("Um"));
   gravar(arquivo(), um);
   ::chmod(arquivo().c_str(), 0644);

@@ -51,7 +51,10 @@ enum class Momento {
   tirar_copia,   // … at the backup copy's name
   chamada,       // any call of the save that names a file or flushes the folder
   copia_trocada,  // the first examination of an open file after an exchange onto the backup copy's name
-  sobre_a_copia,  // a rename or link onto the backup copy's name, whatever the file system answers
+  para_a_copia,   // a rename or link onto the backup copy's name, whatever the file system answers
+  // a read to the end (a pread that finds no more) of the file opened at the backup
+  // copy's name, or where the last exchange onto that name put what stood there
+  fim_da_leitura,
 };
 struct Falhas {
   int exame_dos_dados = 0;   // the errno of fstatat on "dados.json"
@@ -106,6 +109,7 @@ struct Falhas {
   // name is gone by then answers ENOENT.
   std::function<void()> apos_ligar = {};
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
+  int sobre_a_copia = 0;     // the errno of a rename or link onto the backup copy's name
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
   int vez = 1;
@@ -120,6 +124,7 @@ bool no_momento = false;  // a sync client's move under way: its own calls are n
 std::string renomeia_sobre;
 std::string devolvida;  // where the last exchange onto the backup copy's name put what stood there
 bool copia_trocada = false;  // an exchange onto the backup copy's name, no file examined since
+std::optional<std::pair<dev_t, ino_t>> copia_aberta;  // the file last opened at either name, for `fim_da_leitura`
 int sobre_os_dados = 0;  // renames and links onto `nome` carried out so far
 int olhadas = 0;         // looks at `nome` so far
 int aberturas = 0;       // opens of `nome` for reading so far
@@ -216,6 +221,10 @@ bool falha_sobre(const char* novo) {
     errno = falhas.guardar;
     return true;
   }
+  if (falhas.sobre_a_copia && std::string_view(novo) == std::string(falhas.nome) + ".bak") {
+    errno = falhas.sobre_a_copia;
+    return true;
+  }
   if (std::string_view(novo) == falhas.nome) {
     momento(Momento::por_no_lugar);
     ++sobre_os_dados;
@@ -235,7 +244,7 @@ long renomear(int de, const char* velho, int para, const char* novo, unsigned fl
   renomeia_sobre = flags == 0 ? novo : "";
   momento(Momento::chamada);
   renomeia_sobre.clear();
-  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::sobre_a_copia);
+  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::para_a_copia);
   if ((troca && sem_troca) || ((flags & RENAME_NOREPLACE) && sem_substituir)) {
     // The kernel finds the old name before anything else.
     struct stat origem{};
@@ -324,7 +333,7 @@ extern "C" int fchmod(int fd, mode_t modo) noexcept {
 
 extern "C" int linkat(int de, const char* velho, int para, const char* novo, int flags) noexcept {
   momento(Momento::chamada);
-  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::sobre_a_copia);
+  if (std::string_view(novo) == std::string(falhas.nome) + ".bak") momento(Momento::para_a_copia);
   if (falhas.fuse && recusar(EPERM)) return -1;
   if (falhas.ligacoes) {
     errno = falhas.ligacoes;
@@ -408,6 +417,11 @@ extern "C" int openat(int pasta, const char* nome, int flags, ...) {
       std::exchange(renomeado_sobre, false))
     leitura_armada = fd;
   if (fd >= 0 && (flags & O_EXCL) && std::string_view(nome).ends_with(".json.tmp")) temporario_aberto = fd;
+  struct stat st{};
+  if (fd >= 0 && !(flags & O_CREAT) &&
+      (std::string_view(nome) == std::string(falhas.nome) + ".bak" || (!devolvida.empty() && nome == devolvida)) &&
+      ::syscall(SYS_fstat, fd, &st) == 0)
+    copia_aberta = {st.st_dev, st.st_ino};
   if (fd >= 0 && falhas.numerados) sal_do_descritor[fd] = numero_do_nome(nome);
   return fd;
 }
@@ -437,7 +451,15 @@ extern "C" ssize_t pread(int fd, void* bytes, size_t n, off_t onde) noexcept {
   }
   if (fd == lido && falha_ao_ler()) return -1;
   static const auto seguinte = proxima<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-  return seguinte(fd, bytes, n, onde);
+  const ssize_t r = seguinte(fd, bytes, n, onde);
+  struct stat st{};
+  if (r == 0 && copia_aberta && ::syscall(SYS_fstat, fd, &st) == 0 &&
+      std::pair(st.st_dev, st.st_ino) == *copia_aberta) {
+    const int e = errno;
+    momento(Momento::fim_da_leitura);
+    errno = e;
+  }
+  return r;
 }
 
 extern "C" int fsync(int fd) noexcept {
@@ -676,6 +698,9 @@ class ArquivoDeDados : public ::testing::Test {
 
 // Whether `s` is whole UTF-8, as the JSON reader tells: it refuses a text that is not.
 bool utf8_valido(std::string_view s) { return bool(json::ler_valor('"' + std::string(s) + '"')); }
+
+// Another account, whose files the tests make as root.
+constexpr uid_t NINGUEM = 65534;
 
 Dados com(std::string nome) {
   Dados d;
@@ -937,10 +962,12 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     EXPECT_EQ(filas, 1);
   };
   // A sync client puts another device's version in place: written beside, renamed over.
-  const auto sincronizar = [&] {
+  // … or at another name of the save's.
+  const auto sincronizar_em = [&](const fs::path& nome) {
     gravar(do_cliente(pasta_ / "sinc"), outro);
-    fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(arquivo()));
+    fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(nome));
   };
+  const auto sincronizar = [&] { sincronizar_em(arquivo()); };
   // A writer on the sshfs server that keeps old versions, right after a link: what
   // stands at the name goes aside, once. Through the mount, so that the mount sees it.
   const auto arquivar_uma_vez = [this] {
@@ -1457,14 +1484,38 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        [&] {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
                        },
-                       false,
-                       em({.sincronizar =
-                               [&] {
-                                 gravar(do_cliente(pasta_ / "sinc"), outro);
-                                 fs::rename(do_cliente(pasta_ / "sinc"), do_cliente(copia()));
-                               },
-                           .quando = Momento::tirar_copia}),
+                       false, em({.sincronizar = [&] { sincronizar_em(copia()); }, .quando = Momento::tirar_copia}),
                        {}, {}, {outro}});
+    // Once the older copy is aside, a version put at the emptied backup copy's name
+    // arrived during the save: moved aside when the program's last text meets it
+    // there, and kept, never removed as the older copy. So too where a save cut short
+    // left the last text at the backup copy's temporary name and the older copy at the
+    // backup copy's name: that copy goes aside only as the last text is about to take
+    // the name, and a version put there in between is no older copy either.
+    if (!troca) {
+      const auto na_copia_guardada = [&] {
+        EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.guardado-"), std::vector<std::string>{outro});
+      };
+      casos.push_back({"posto no lugar da copia esvaziada durante a colocacao" + de, carregado_velho, [] {},
+                       com("Velho"), "", velho, na_copia_guardada, false,
+                       em({.sincronizar = [&] { sincronizar_em(copia()); }, .quando = Momento::por_no_lugar}), {}, {},
+                       {outro}});
+      // Not on the kernel's exFAT: a run's first save there that finds no data file
+      // meets the exchange's refusal only at the backup copy's name, and keeps the last
+      // text aside under a name of its own, the older copy staying the backup copy.
+      if (!sistema.falhas.sem_troca)
+        casos.push_back({"posto no lugar da copia esvaziada, ultimo texto na copia temporaria" + de,
+                         [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); }, [] {}, com("Velho"), "", velho,
+                         na_copia_guardada, false,
+                         em({.na_descarga =
+                                 [&, posto = std::make_shared<bool>(false)] {
+                                   if (!*posto && !fs::exists(fs::symlink_status(copia()))) {
+                                     *posto = true;
+                                     sincronizar_em(copia());
+                                   }
+                                 }}),
+                         {}, {}, {outro}});
+    }
     // The names a save keeps files under are taken for the next seconds: a file
     // there is never replaced, the next number is.
     // Each holds bytes of its own, so that one overwritten cannot pass for another.
@@ -1551,6 +1602,35 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                          EXPECT_EQ(guardados_em(pasta_, "dados.json.bak.ilegivel-"), std::vector<std::string>{estragada});
                        },
                        false, em({}), {}, {}, {estragada}});
+    // A program that holds the backup copy open writes over it right after the save
+    // has read it: the older copy gives way only while it still holds what was read,
+    // and what the program wrote stays. The copy is renamed in with the bytes of the
+    // one the last save made, so that the save reads it, and reads it once; last
+    // written long before, so that the write shows in its modification time.
+    auto aberta = std::make_shared<int>(-1);
+    casos.push_back({"copia aberta e reescrita ao fim da leitura" + de, carregado_velho,
+                     [&, aberta, so_o_sistema = em({})] {
+                       ASSERT_TRUE(salvar_sob(so_o_sistema, com("Meio")));
+                       gravar(pasta_ / "renomeada", velho);
+                       envelhecer(pasta_ / "renomeada");
+                       *aberta = ::open((pasta_ / "renomeada").c_str(), O_WRONLY | O_CLOEXEC);
+                       fs::rename(pasta_ / "renomeada", copia());
+                     },
+                     com("Velho"), "", meio,
+                     [&, aberta] {
+                       EXPECT_LT(*aberta, 0) << "the save never read the copy to its end";
+                       if (*aberta >= 0) ::close(std::exchange(*aberta, -1));
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.bak."), std::vector<std::string>{estragada});
+                     },
+                     false,
+                     em({.sincronizar =
+                             [&, aberta] {
+                               if (::pwrite(*aberta, estragada.data(), estragada.size(), 0) ==
+                                   static_cast<ssize_t>(estragada.size()))
+                                 ::close(std::exchange(*aberta, -1));
+                             },
+                         .quando = Momento::fim_da_leitura}),
+                     {}, {}, {estragada}});
     // A backup copy that opens to nothing once is looked at again: FUSE may answer
     // ENOENT for a file that stands there. One that does not read as data is kept.
     casos.push_back({"copia ilegivel que a abertura nao acha" + de,
@@ -1600,6 +1680,20 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        EXPECT_EQ(modo(copia()), 0600u);
                      },
                      false, em({})});
+    // Another account's data file (restored as root, say) becomes the backup copy as
+    // a copy that is the user's own. Where no step can put that copy at the backup
+    // copy's name, the file it copied stays: it alone holds the program's last text.
+    casos.push_back({"de outra conta e a copia nao se coloca" + de,
+                     [&] {
+                       gravar(arquivo(), velho);
+                       struct stat st{};
+                       precisa(::geteuid() == 0 && ::chown(arquivo().c_str(), NINGUEM, NINGUEM) == 0 &&
+                                   ::stat(arquivo().c_str(), &st) == 0 && st.st_uid == NINGUEM,
+                               "another account's files, as root");
+                     },
+                     [] {}, com("Velho"), "", troca ? boa : "",
+                     [&] { EXPECT_TRUE(em_algum_arquivo(velho)) << "the program's last text is lost"; }, false,
+                     em({.sobre_a_copia = EIO})});
     // Where the program's own file went to the backup copy's temporary name, what it
     // holds there cannot be read back: nobody can tell what went, so everything goes
     // back and the save fails. Taken for another's, it would leave a crash before the
@@ -1819,8 +1913,19 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       bool antes_do_temporario;
       int minimo;  // calls a save surely makes there
     };
-    for (const Alvo& alvo : {Alvo{"posta na copia", "dados.json.bak", carregado_velho, false, 10},
-                             Alvo{"posta na copia temporaria", "dados.json.bak.tmp", sobra_igual_a_copia, true, 3}}) {
+    std::vector<Alvo> alvos = {Alvo{"posta na copia", "dados.json.bak", carregado_velho, false, 10},
+                               Alvo{"posta na copia temporaria", "dados.json.bak.tmp", sobra_igual_a_copia, true, 3}};
+    // A folder without a backup copy yet: the exchange finds the name empty, and the
+    // program's last text then takes it only while it stays empty. A file put there
+    // right before that step is handed back by the next exchange, never replaced.
+    if (troca)
+      alvos.push_back({"posta na copia vazia", "dados.json.bak",
+                       [&] {
+                         gravar(arquivo(), velho);
+                         fs::remove(copia());
+                       },
+                       false, 8});
+    for (const Alvo& alvo : alvos) {
       const int chamadas = contar_chamadas(alvo.preparar, alvo.antes_do_temporario);
       EXPECT_GT(chamadas, alvo.minimo) << sistema.nome << ", " << alvo.nome;
       for (int vez = 1; vez <= chamadas; ++vez) {
@@ -2038,6 +2143,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
     c.depois_de_carregar();
     devolvida.clear();
     copia_trocada = false;
+    copia_aberta.reset();
     falhas = c.falhas;
     const bool havia = fs::exists(fs::symlink_status(arquivo()));
     por_descarregar = true;
@@ -2235,7 +2341,7 @@ TEST_F(ArquivoDeDados, RecemChegadoNaCopiaVazia) {
     // The exchange tells the name empty first; the step that takes it comes next.
     const bool troca = tipo.nome == EXT4;
     ASSERT_TRUE(salvar_sob(tipo.sob({.sincronizar = [&] { gravar(copia(), outro); },
-                                     .quando = Momento::sobre_a_copia,
+                                     .quando = Momento::para_a_copia,
                                      .vez = troca ? 2 : 1}),
                            com("Novo")));
     ASSERT_GE(momentos, troca ? 2 : 1);
@@ -2395,7 +2501,6 @@ TEST(TextoDoArquivo, EOTextoIndentadoDoEscritor) {
 // into place whole, and nothing else of it is left.
 TEST_F(ArquivoDeDados, CopiaDeArquivoDeOutraConta) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account on root's file";
-  constexpr uid_t NINGUEM = 65534;
   const std::string um = dados_para_json_indentado(com("Um"));
   gravar(arquivo(), um);
   ::chmod(arquivo().c_str(), 0644);

@@ -109,7 +109,8 @@ struct Falhas {
   // name is gone by then answers ENOENT.
   std::function<void()> apos_ligar = {};
   int guardar = 0;           // the errno of a rename, link or create onto a name kept aside
-  int sobre_a_copia = 0;     // the errno of a rename or link onto the backup copy's name
+  int sobre_a_copia = 0;     // the errno of a rename or link onto the backup copy's name, …
+  int sobre_a_copia_vezes = 0;  // … for this many calls (0: every one)
   std::function<void()> sincronizar = {};  // the sync client's move
   Momento quando = Momento::nenhum;        // … made right before the `vez`-th such moment
   int vez = 1;
@@ -221,7 +222,9 @@ bool falha_sobre(const char* novo) {
     errno = falhas.guardar;
     return true;
   }
-  if (falhas.sobre_a_copia && std::string_view(novo) == std::string(falhas.nome) + ".bak") {
+  if (falhas.sobre_a_copia && std::string_view(novo) == std::string(falhas.nome) + ".bak" &&
+      falhas.sobre_a_copia_vezes >= 0) {
+    if (falhas.sobre_a_copia_vezes > 0 && --falhas.sobre_a_copia_vezes == 0) falhas.sobre_a_copia_vezes = -1;
     errno = falhas.sobre_a_copia;
     return true;
   }
@@ -1500,21 +1503,17 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        com("Velho"), "", velho, na_copia_guardada, false,
                        em({.sincronizar = [&] { sincronizar_em(copia()); }, .quando = Momento::por_no_lugar}), {}, {},
                        {outro}});
-      // Not on the kernel's exFAT: a run's first save there that finds no data file
-      // meets the exchange's refusal only at the backup copy's name, and keeps the last
-      // text aside under a name of its own, the older copy staying the backup copy.
-      if (!sistema.falhas.sem_troca)
-        casos.push_back({"posto no lugar da copia esvaziada, ultimo texto na copia temporaria" + de,
-                         [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); }, [] {}, com("Velho"), "", velho,
-                         na_copia_guardada, false,
-                         em({.na_descarga =
-                                 [&, posto = std::make_shared<bool>(false)] {
-                                   if (!*posto && !fs::exists(fs::symlink_status(copia()))) {
-                                     *posto = true;
-                                     sincronizar_em(copia());
-                                   }
-                                 }}),
-                         {}, {}, {outro}});
+      casos.push_back({"posto no lugar da copia esvaziada, ultimo texto na copia temporaria" + de,
+                       [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); }, [] {}, com("Velho"), "", velho,
+                       na_copia_guardada, false,
+                       em({.na_descarga =
+                               [&, posto = std::make_shared<bool>(false)] {
+                                 if (!*posto && !fs::exists(fs::symlink_status(copia()))) {
+                                   *posto = true;
+                                   sincronizar_em(copia());
+                                 }
+                               }}),
+                       {}, {}, {outro}});
     }
     // The names a save keeps files under are taken for the next seconds: a file
     // there is never replaced, the next number is.
@@ -1694,6 +1693,15 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                      [] {}, com("Velho"), "", troca ? boa : "",
                      [&] { EXPECT_TRUE(em_algum_arquivo(velho)) << "the program's last text is lost"; }, false,
                      em({.sobre_a_copia = EIO})});
+    // The program's last text cannot take the backup copy's name once: it stays kept
+    // aside, and the older copy stays the backup copy, back at its name where it had
+    // been set aside.
+    casos.push_back({"ultimo texto nao se coloca na copia" + de, carregado_velho, [] {}, com("Velho"), "", boa,
+                     [&] {
+                       EXPECT_EQ(guardados_em(pasta_, "dados.json.guardado-"), std::vector<std::string>{velho});
+                       EXPECT_TRUE(guardados_em(pasta_, "dados.json.bak.").empty());
+                     },
+                     false, em({.sobre_a_copia = EIO, .sobre_a_copia_vezes = 1}), {}, {}, {velho}});
     // Where the program's own file went to the backup copy's temporary name, what it
     // holds there cannot be read back: nobody can tell what went, so everything goes
     // back and the save fails. Taken for another's, it would leave a crash before the

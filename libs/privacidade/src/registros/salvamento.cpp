@@ -897,18 +897,24 @@ void arquivar_deslocado(Salvamento& s, const std::string& guardado, bool posto) 
 }
 
 void arquivar(Salvamento& s, bool posto) {
-  // The older backup copy gives way to the newer once the new text is in place,
-  // judged by what its kept name holds now; one that did not read as data stays kept.
-  if (posto && !s.copia_velha.empty() && s.velha) {
-    Impressao agora;
-    if (impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) remover(s, s.copia_velha);
-  }
   if (posto && s.proprio_fora) {
     fazer_copia(s, s.copia_temporaria, s.proprio, s.st_proprio);
     // One that could not take the backup copy's name leaves the save's names.
     std::string para;
     if (!s.copia_feita && !sumiu(s.pasta(), s.copia_temporaria))
       (void)tirar_do_caminho(s, s.copia_temporaria, s.local.nome, GUARDADO, s.colocacao(), para);
+  }
+  // The older backup copy gives way once the newer took its name, judged by what its
+  // kept name holds now; one that did not read as data stays kept. Where the newer
+  // could not, it goes back to its name while that stands empty: the folder keeps a
+  // backup copy.
+  if (posto && !s.copia_velha.empty()) {
+    Impressao agora;
+    if (!s.copia_feita) {
+      (void)ocupar(s, s.copia_velha, s.copia);
+    } else if (s.velha && impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) {
+      remover(s, s.copia_velha);
+    }
   }
   if (posto && s.incerto_fora) {
     std::string para;

@@ -1702,6 +1702,21 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
                        EXPECT_TRUE(guardados_em(pasta_, "dados.json.bak.").empty());
                      },
                      false, em({.sobre_a_copia = EIO, .sobre_a_copia_vezes = 1}), {}, {}, {velho}});
+    // A save cut short left the last text at the backup copy's temporary name and the
+    // older copy at the backup copy's; another program puts a version at the backup
+    // copy's name whenever it finds it empty, before every step onto it: the last text
+    // never takes the name, and the older copy, which gives way only to it, is kept.
+    if (!troca)
+      casos.push_back({"chega uma versao na copia a cada passo, ultimo texto na copia temporaria" + de,
+                     [&] { gravar(pasta_ / "dados.json.bak.tmp", velho); }, [] {}, com("Velho"), "", outro, [] {},
+                     false,
+                     em({.sincronizar =
+                             [&] {
+                               if (!fs::exists(fs::symlink_status(copia()))) sincronizar_em(copia());
+                             },
+                         .quando = Momento::para_a_copia,
+                         .sempre = true}),
+                     {}, {}, {boa, velho, outro}});
     // Where the program's own file went to the backup copy's temporary name, what it
     // holds there cannot be read back: nobody can tell what went, so everything goes
     // back and the save fails. Taken for another's, it would leave a crash before the

@@ -844,7 +844,12 @@ void tomar_copia(Salvamento& s, const std::string& de, int fd, const struct time
       break;
     }
   }
-  for (const auto& [guardado, anterior] : afastados) julgar_da_copia(s, guardado, anterior);
+  // The older copy gives way only to the program's last text: where that could not
+  // take the name, it goes back there while the name stands empty, and is kept.
+  for (const auto& [guardado, anterior] : afastados) {
+    if (anterior && !s.copia_feita && ocupar(s, guardado, s.copia).feito()) continue;
+    julgar_da_copia(s, guardado, anterior && s.copia_feita);
+  }
 }
 
 // The program's own last text, open as `fd` at `onde` (a fresh name of the save's

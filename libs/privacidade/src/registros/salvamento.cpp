@@ -541,7 +541,8 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
 
 // A try that did not place its text puts back what it moved, each only while its
 // name is empty: what stood at the data file's name when it began (the program's own
-// file, or the first other one), then the older backup copy. The program's own file
+// file, one that may be an earlier run's last text, or the first other one), then the
+// older backup copy. The program's own file
 // that cannot go back takes the backup copy's name instead, where the next start
 // finds it, and the older copy stays kept.
 void desfazer(Salvamento& s) {
@@ -649,8 +650,9 @@ Passo afastar_incerto(Salvamento& s) {
   return p.desfecho == Desfecho::falhou && p.erro == ENOENT && sumiu(s.pasta(), s.local.nome) ? MUDOU : p;
 }
 
-// Moves aside whatever stands at the data file's name now: the program's own file to
-// the backup copy's name, anything else to a kept name. FEITO once the name is empty.
+// Moves aside whatever stands at the data file's name now: the program's own file, or
+// one that may be an earlier run's last text, to the backup copy's temporary name,
+// anything else to a kept name. FEITO once the name is empty.
 Passo afastar(Salvamento& s) {
   struct stat st{};
   if (::fstatat(s.pasta(), s.nome(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? FEITO : falha(errno);

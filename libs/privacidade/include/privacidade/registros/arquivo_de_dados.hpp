@@ -188,10 +188,12 @@ Carga carregar_dados(PastaDeDados& pasta);
 // refused link teaches that the folder has no links only when a link onto a fresh
 // name of the save's own is refused too. A crash at any point leaves the last text
 // written or the new one where the next start looks. What stood at the name becomes the backup copy when its
-// content is the program's own, and is kept aside otherwise; the older backup copy
-// it replaces is read first unless it shows exactly what it showed when this process
-// put it there or read it (where the exchange is), and kept aside when it does not
-// read as data. A data file that is a
+// content is the program's own, and is kept aside otherwise (where the run knows no
+// text of its own, one that reads as data waits first at the backup copy's temporary
+// name, which the start loads); the older backup copy gives way only to the
+// program's own, is read first unless it shows exactly what it showed when this
+// process put it there or read it (where the exchange is), and is kept aside when it
+// does not read as data. A data file that is a
 // link is saved at its final target, created there when missing in an existing
 // folder, the link kept, with the temporary file and the backup copy beside the
 // target; a link is never replaced. Afterwards data file and backup copy are

@@ -658,15 +658,13 @@ class ArquivoDeDados : public ::testing::Test {
     const char* nome;
     Falhas falhas;
     bool Recursos::*precisa;  // what the stand-ins cannot add where the folder lacks it
-    // `f` on this kind, every name's number forgotten.
+    // `f` on this kind.
     Falhas sob(Falhas f) const {
       f.sem_flags = falhas.sem_flags;
       f.sem_troca = falhas.sem_troca;
       f.fuse = falhas.fuse;
       f.numerados = falhas.numerados;
       f.ligacoes = falhas.ligacoes;
-      sal.clear();
-      sal_do_descritor.clear();
       return f;
     }
     bool cabe_em(const Recursos& r) const {
@@ -1326,26 +1324,21 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
   // Each kind of file system as it answers, under the same cases: each way of
   // placing the text. A kind whose refusals the save never met fails its rows, so
   // none passes by the exchange where it was meant to go without.
-  struct Sistema {
-    const char* nome;
-    Falhas falhas;
+  struct Sistema : Tipo {
     Falhas chegada;  // when a sync client's version arrives at the emptied name
     std::string copia_apos_chegada;
-    // What the kind has that the stand-ins cannot add where the folder lacks it.
-    bool Recursos::*precisa = nullptr;
   };
   const Sistema sistemas[] = {
       // The sync client's version comes right before the exchange: the program's own
       // last text was the client's to replace, and the older backup copy stays.
-      {"ext4", {}, {.quando = Momento::por_no_lugar}, boa, &Recursos::troca},
-      {"exfat do kernel", {.sem_troca = true, .ligacoes = EPERM}, {.quando = Momento::por_no_lugar}, velho,
-       &Recursos::sem_substituir},
-      {"nfs", {.sem_flags = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::um_so_no},
-      {"sshfs", {.sem_flags = true, .numerados = true}, {.quando = Momento::por_no_lugar}, velho, &Recursos::vinculos},
+      {TIPOS[0], {.quando = Momento::por_no_lugar}, boa},
+      {TIPOS[1], {.quando = Momento::por_no_lugar}, velho},
+      {TIPOS[2], {.quando = Momento::por_no_lugar}, velho},
+      {TIPOS[3], {.quando = Momento::por_no_lugar}, velho},
       // Looks at the name: the start's, the save's, the kernel's for the exchange, one
       // for each of two ways that move the program's own file aside, and the kernel's
       // for the refusing rename, right before which the version comes.
-      {"fuse", {.fuse = true, .ligacoes = EPERM}, {.quando = Momento::olhar, .vez = 6}, velho},
+      {TIPOS[4], {.quando = Momento::olhar, .vez = 6}, velho},
   };
   // Whether some file under the folder holds `bytes`.
   const auto em_algum_arquivo = [&](const std::string& bytes) {
@@ -1360,14 +1353,7 @@ TEST_F(ArquivoDeDados, FalhasNaoApagamNada) {
       pulados.push_back(std::string("the rows of ") + sistema.nome);
       continue;
     }
-    const auto em = [&](Falhas f) {
-      f.sem_flags = sistema.falhas.sem_flags;
-      f.sem_troca = sistema.falhas.sem_troca;
-      f.fuse = sistema.falhas.fuse;
-      f.numerados = sistema.falhas.numerados;
-      f.ligacoes = sistema.falhas.ligacoes;
-      return f;
-    };
+    const auto em = [&](const Falhas& f) { return sistema.sob(f); };
     const std::string de = std::string(", ") + sistema.nome;
     const bool troca = &sistema == sistemas;
     const auto carregado_velho = [&] { gravar(arquivo(), velho); };
@@ -2290,6 +2276,8 @@ TEST_F(ArquivoDeDados, UltimoTextoQueNaoSeLe) {
     SCOPED_TRACE(comeco.nome);
     const auto comecar = [&] {
       fs::remove_all(raiz_);
+      sal.clear();
+      sal_do_descritor.clear();
       gravar(copia(), boa);
       comeco.preparar();
       const Dados carregado = carregar().dados;
@@ -2358,6 +2346,8 @@ TEST_F(ArquivoDeDados, RecemChegadoNaCopiaVazia) {
     SCOPED_TRACE(tipo.nome);
     if (!tipo.cabe_em(recursos)) continue;
     fs::remove_all(raiz_);
+    sal.clear();
+    sal_do_descritor.clear();
     gravar(arquivo(), dados_para_json_indentado(com("Velho")));
     ASSERT_EQ(carregar().dados, com("Velho"));
     momentos = 0;

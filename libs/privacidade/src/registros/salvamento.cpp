@@ -539,6 +539,14 @@ Passo ocupar(Salvamento& s, const std::string& de, const std::string& para) {
   return feito();
 }
 
+// The older backup copy set aside goes back to its name, only while that is empty.
+void repor_copia_velha(Salvamento& s) {
+  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
+    s.copia_velha.clear();
+    s.velha.reset();
+  }
+}
+
 // A try that did not place its text puts back what it moved, each only while its
 // name is empty: what stood at the data file's name when it began (the program's own
 // file, one that may be an earlier run's last text, or the first other one), then the
@@ -559,10 +567,7 @@ void desfazer(Salvamento& s) {
   } else if (!s.deslocados.empty() && ocupar(s, s.deslocados.front(), s.local.nome).feito()) {
     s.deslocados.erase(s.deslocados.begin());
   }
-  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
-    s.copia_velha.clear();
-    s.velha.reset();
-  }
+  repor_copia_velha(s);
 }
 
 // The older backup copy, about to be set aside: the content it has now, when it
@@ -631,10 +636,7 @@ Passo afastar_proprio(Salvamento& s) {
   }
   s.proprio_fora = false;
   s.deslocados.push_back(std::move(para));
-  if (!s.copia_velha.empty() && ocupar(s, s.copia_velha, s.copia).feito()) {
-    s.copia_velha.clear();
-    s.velha.reset();
-  }
+  repor_copia_velha(s);
   return FEITO;
 }
 
@@ -915,13 +917,11 @@ void arquivar(Salvamento& s, bool posto) {
   // kept name holds now; one that did not read as data stays kept. Where the newer
   // could not, it goes back to its name while that stands empty: the folder keeps a
   // backup copy.
-  if (posto && !s.copia_velha.empty()) {
+  if (posto && !s.copia_feita) {
+    repor_copia_velha(s);
+  } else if (posto && !s.copia_velha.empty() && s.velha) {
     Impressao agora;
-    if (!s.copia_feita) {
-      (void)ocupar(s, s.copia_velha, s.copia);
-    } else if (s.velha && impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) {
-      remover(s, s.copia_velha);
-    }
+    if (impressao_de(s.pasta(), s.copia_velha, agora) && agora == *s.velha) remover(s, s.copia_velha);
   }
   if (posto && s.incerto_fora) {
     std::string para;
